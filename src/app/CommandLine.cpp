@@ -1,0 +1,99 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <span>
+
+#include "engine/storage/DataFolder.h"
+
+namespace rn {
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* valueName;  // nullptr for a switch
+    const char* help;
+    std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
+};
+
+std::string ParsePositiveInt(const std::string& text, const char* option, std::optional<int>& out) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
+        return std::string(option) + " needs a positive whole number, not '" + text + "'";
+    }
+    out = value;
+    return "";
+}
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--help", nullptr, "show this help and exit",
+         [](Options& o, const std::string&) { return o.help = true, std::string(); }},
+        {"--version", nullptr, "print the version and exit",
+         [](Options& o, const std::string&) { return o.version = true, std::string(); }},
+        {"--headless", nullptr, "run without window or sound",
+         [](Options& o, const std::string&) { return o.headless = true, std::string(); }},
+        {"--frames", "N", "stop after N frames",
+         [](Options& o, const std::string& v) { return ParsePositiveInt(v, "--frames", o.frames); }},
+        {"--data-dir", "DIR", "keep saves and logs in DIR",
+         [](Options& o, const std::string& v) { return o.dataDir = v, std::string(); }},
+        {"--windowed", nullptr, "start in a window (the default)",
+         [](Options& o, const std::string&) { return o.fullscreen = false, std::string(); }},
+        {"--fullscreen", nullptr, "start full screen (F11 toggles)",
+         [](Options& o, const std::string&) { return o.fullscreen = true, std::string(); }},
+        {"--screenshot", "FILE", "write a PNG of the last frame to FILE",
+         [](Options& o, const std::string& v) { return o.screenshot = v, std::string(); }},
+    };
+    return specs;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const OptionSpec* spec = nullptr;
+        for (const auto& candidate : Specs()) {
+            if (argument == candidate.name) {
+                spec = &candidate;
+            }
+        }
+        if (!spec) {
+            result.error = "unknown option '" + argument + "'";
+            return result;
+        }
+        std::string value;
+        if (spec->valueName) {
+            if (i + 1 >= arguments.size()) {
+                result.error = std::string(spec->name) + " needs a value (" + spec->valueName + ")";
+                return result;
+            }
+            value = arguments[++i];
+        }
+        result.error = spec->apply(result.options, value);
+        if (!result.error.empty()) {
+            return result;
+        }
+    }
+    if (result.options.dataDir.empty()) {
+        result.options.dataDir = DefaultDataFolder();
+    }
+    return result;
+}
+
+std::string Usage() {
+    std::string text = "usage: ricochet-ninja [options]\n\noptions:\n";
+    for (const auto& spec : Specs()) {
+        std::string left = std::string("  ") + spec.name;
+        if (spec.valueName) {
+            left += std::string(" ") + spec.valueName;
+        }
+        left.resize(std::max<size_t>(left.size() + 2, 24), ' ');
+        text += left + spec.help + "\n";
+    }
+    return text;
+}
+
+}  // namespace rn

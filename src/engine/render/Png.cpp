@@ -1,0 +1,15 @@
+#include "engine/render/Png.h"
+
+#include <stb_image_write.h>
+
+namespace rn {
+
+bool WritePng(const std::filesystem::path& path, int width, int height,
+              const std::vector<std::uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
+        return false;
+    }
+    return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+}
+
+}  // namespace rn

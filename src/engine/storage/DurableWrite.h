@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rn {
+
+// Replaces `path` with `contents` so that a crash or power loss at any point leaves either the old
+// file or the new one, never a torn mix: the text goes to a temporary file beside it, is flushed,
+// renamed over the old file, and the folder entry is flushed too. Creates missing folders.
+// On failure returns false with the reason in `error`; the old file is left untouched then.
+bool WriteFileDurably(const std::filesystem::path& path, std::string_view contents, std::string& error);
+
+}  // namespace rn

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace rn::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::SizeIs;
+
+// Collects the error lines written while it lives.
+class ErrorCapture {
+public:
+    ErrorCapture() {
+        SetStderrLevel(LogLevel::Error);
+        id_ = AddLogHook([this](const LogLine& line) {
+            if (line.level == LogLevel::Error) {
+                errors.push_back(line.text);
+            }
+        });
+    }
+    ~ErrorCapture() {
+        RemoveLogHook(id_);
+        SetStderrLevel(LogLevel::Info);
+    }
+    std::vector<std::string> errors;
+
+private:
+    int id_;
+};
+
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+TEST(SettingsStore, KeepsTextsAcrossReopeningOnlyAfterSave) {
+    TempFolder folder;
+    {
+        SettingsStore store(folder.Path());
+        EXPECT_FALSE(store.HasKey("QornSaveData"));
+        EXPECT_EQ(store.GetString("QornSaveData"), "");
+        EXPECT_TRUE(store.SetString("QornSaveData", R"({"coins":5})"));
+        EXPECT_TRUE(store.SetString("Открыт", "новый свиток"));
+        EXPECT_TRUE(store.SetString("gone", "x"));
+        store.DeleteKey("gone");
+        store.DeleteKey("never there");
+        EXPECT_FALSE(fs::exists(folder / "settings.json")) << "nothing reaches the disk before Save";
+        ASSERT_TRUE(store.Save());
+    }
+    SettingsStore reopened(folder.Path());
+    EXPECT_EQ(reopened.GetString("QornSaveData"), R"({"coins":5})");
+    EXPECT_EQ(reopened.GetString("Открыт"), "новый свиток");
+    EXPECT_FALSE(reopened.HasKey("gone"));
+    EXPECT_THAT(FilesStartingWith(folder.Path(), "settings.json"), SizeIs(1)) << "no temporary file left";
+}
+
+TEST(SettingsStore, RefusesTextThatIsNotUtf8) {
+    TempFolder folder;
+    ErrorCapture capture;
+    SettingsStore store(folder.Path());
+    ASSERT_TRUE(store.SetString("key", "kept"));
+    EXPECT_FALSE(store.SetString("key", std::string("\xff\xfe", 2)));
+    EXPECT_EQ(store.GetString("key"), "kept");
+    EXPECT_THAT(capture.errors, SizeIs(1));
+    EXPECT_TRUE(store.Save());
+}
+
+struct UnreadableFile {
+    const char* name;
+    std::string contents;
+    const char* problem;
+};
+
+class UnreadableSettingsFile : public ::testing::TestWithParam<UnreadableFile> {};
+
+TEST_P(UnreadableSettingsFile, IsMovedAsideUntouchedAndTheStoreStartsEmpty) {
+    TempFolder folder;
+    WriteFile(folder / "settings.json", GetParam().contents);
+    ErrorCapture capture;
+    SettingsStore store(folder.Path());
+
+    EXPECT_FALSE(store.HasKey("QornSaveData"));
+    ASSERT_THAT(capture.errors, SizeIs(1));
+    EXPECT_THAT(capture.errors[0], HasSubstr((folder / "settings.json").string()));
+    EXPECT_THAT(capture.errors[0], HasSubstr(GetParam().problem));
+    const auto aside = FilesStartingWith(folder.Path(), "settings.json.corrupt-");
+    ASSERT_THAT(aside, SizeIs(1));
+    EXPECT_EQ(ReadFile(aside[0]), GetParam().contents);
+
+    store.SetString("QornSaveData", "{}");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadFile(aside[0]), GetParam().contents) << "the aside copy survives later saves";
+    EXPECT_EQ(SettingsStore(folder.Path()).GetString("QornSaveData"), "{}");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableSettingsFile,
+    ::testing::Values(UnreadableFile{"Garbage", "QornSaveData=1", "not JSON"},
+                      UnreadableFile{"Empty", "", "not JSON"},
+                      UnreadableFile{"Truncated", R"({"QornSaveData": "{\"coi)", "not JSON"},
+                      UnreadableFile{"NotAnObject", R"(["QornSaveData"])", "found array"},
+                      UnreadableFile{"ValueNotText", R"({"QornSaveData": {"coins": 5}})",
+                                     "\"QornSaveData\" is object, not a text"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SettingsStore, TwoUnreadableFilesInARowKeepBothAsideCopies) {
+    TempFolder folder;
+    ErrorCapture capture;
+    WriteFile(folder / "settings.json", "first");
+    SettingsStore first(folder.Path());
+    WriteFile(folder / "settings.json", "second");
+    SettingsStore second(folder.Path());
+    const auto aside = FilesStartingWith(folder.Path(), "settings.json.corrupt-");
+    ASSERT_THAT(aside, SizeIs(2));
+    EXPECT_NE(ReadFile(aside[0]), ReadFile(aside[1]));
+}
+
+TEST(SettingsStore, FolderThatIsAFileFailsTheWriteAndTheNextWriteRetries) {
+    TempFolder folder;
+    const fs::path dataFolder = folder / "data";
+    ErrorCapture capture;
+    SettingsStore store(dataFolder);
+    store.SetString("QornSaveData", "one");
+    WriteFile(dataFolder, "a file where the folder should be");
+
+    EXPECT_FALSE(store.Save());
+    ASSERT_THAT(capture.errors, SizeIs(1));
+    EXPECT_THAT(capture.errors[0], HasSubstr((dataFolder / "settings.json").string()));
+    EXPECT_EQ(store.GetString("QornSaveData"), "one") << "the change stays in memory";
+
+    fs::remove(dataFolder);
+    store.SetString("other", "two");
+    ASSERT_TRUE(store.Save());
+    SettingsStore reopened(dataFolder);
+    EXPECT_EQ(reopened.GetString("QornSaveData"), "one");
+    EXPECT_EQ(reopened.GetString("other"), "two");
+}
+
+TEST(SettingsStore, FailedWriteLeavesTheOldFileAsItWas) {
+    TempFolder folder;
+    {
+        SettingsStore store(folder.Path());
+        store.SetString("QornSaveData", "old");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = ReadFile(folder / "settings.json");
+    SettingsStore store(folder.Path());
+    store.SetString("QornSaveData", "new");
+    // The temporary file's place is taken, so the write cannot even begin.
+    fs::create_directory(folder / "settings.json.tmp");
+    fs::create_directory(folder / "settings.json.tmp" / "inside");
+    ErrorCapture capture;
+
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(capture.errors, SizeIs(1));
+    EXPECT_EQ(ReadFile(folder / "settings.json"), before);
+    EXPECT_TRUE(fs::exists(folder / "settings.json.tmp" / "inside"));
+}
+
+TEST(SettingsStore, FileIsAJsonObjectOfTexts) {
+    TempFolder folder;
+    SettingsStore store(folder.Path());
+    store.SetString("b", "2");
+    store.SetString("a", "1");
+    ASSERT_TRUE(store.Save());
+    const auto document = nlohmann::json::parse(ReadFile(folder / "settings.json"));
+    EXPECT_EQ(document, nlohmann::json({{"a", "1"}, {"b", "2"}}));
+}
+
+}  // namespace
+}  // namespace rn::test

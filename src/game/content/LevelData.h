@@ -1,0 +1,103 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace rn::game {
+
+// What a level file says, before anything is built. Angles are degrees about the vertical axis;
+// positions and sizes are world units. data/levels/FORMAT.md describes every key.
+
+struct BoxPiece {
+    glm::vec3 position{0.0f};
+    glm::vec3 size{1.0f};
+    float rotation = 0.0f;
+    std::string look;
+};
+
+struct CameraSetup {
+    glm::vec3 target{0.0f};
+    float distance = 16.0f;
+    float pitch = 55.0f;
+    float yaw = 0.0f;
+};
+
+struct GuardSetup {
+    glm::vec3 position{0.0f};
+    float rotation = 0.0f;
+    int behaviour = 0;  // EmenyTipe order: Idle, Patrol, Alarm
+    float patrolDistance = 4.0f;
+    float stopDist = 0.3f;
+    float runSpeed = 4.5f;
+    float moveSpeed = 1.5f;
+    float fillSpeed = 1.0f;
+};
+
+struct PropSetup {
+    int kind = 0;  // NoisyObjectTipe order without the searchlight: Car, Bin, Telephone, Barrel
+    glm::vec3 position{0.0f};
+    float rotation = 0.0f;
+    float noisyDist = 10.0f;
+};
+
+struct SearchlightSetup {
+    glm::vec3 position{0.0f};
+    float rotation = 0.0f;
+    int side = 0;  // TurnSide order: Right, Left, LookAt
+    float noisyDist = 10.0f;
+    float beamLength = 6.0f;
+};
+
+struct TrapSetup {
+    int kind = 0;  // BearTrap, Bomb, Grid, Switch
+    glm::vec3 position{0.0f};
+    float rotation = 0.0f;
+    glm::vec2 size{2.0f, 2.0f};  // grid only
+    float detectionRadius = 10.0f;
+    float trapDuration = 5.0f;
+};
+
+struct PointSetup {
+    glm::vec3 position{0.0f};
+};
+
+struct PromptSpot {
+    glm::vec3 position{0.0f};
+    glm::vec3 size{2.0f, 1.0f, 2.0f};
+    int prompt = 0;
+};
+
+struct GeneratorSetup {
+    int ground = 0;  // index into the ground pieces
+    std::string objectLook;
+    float threshold = 0.1f;
+    glm::vec3 offset{0.0f};
+    int width = 0;
+    int height = 0;
+    std::vector<float> grey;  // width × height values, column i row j at [j * width + i]
+};
+
+struct LevelData {
+    std::string title;
+    int environment = 0;  // EnvironmentTipe order: Day, Night, SeaDay, SeaNight
+    float fieldOfView = 60.0f;
+    CameraSetup camera;
+    glm::vec3 pointerStart{0.0f};
+    std::vector<BoxPiece> ground;
+    std::vector<BoxPiece> walls;
+    std::vector<BoxPiece> obstacles;
+    std::vector<BoxPiece> terminators;
+    std::vector<GuardSetup> guards;
+    std::vector<PropSetup> props;
+    std::vector<SearchlightSetup> searchlights;
+    std::vector<TrapSetup> traps;
+    std::vector<PointSetup> treasure;
+    std::vector<PointSetup> lanterns;
+    std::vector<PointSetup> spotEmitters;
+    std::vector<GeneratorSetup> generators;
+    std::vector<BoxPiece> trainingSpots;
+    std::vector<PromptSpot> prompts;
+};
+
+}  // namespace rn::game

@@ -13,7 +13,7 @@ TEST(GameExecutable, HeadlessRunExitsCleanlyAndLogsToDataFolder) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::string log = ReadFile(data / "log.txt");
     EXPECT_NE(log.find("Ricochet Ninja"), std::string::npos) << log;
-    EXPECT_NE(log.find("headless run finished"), std::string::npos) << log;
+    EXPECT_NE(log.find("headless run finished after 10 frames"), std::string::npos) << log;
 }
 
 struct BadCommandLine {

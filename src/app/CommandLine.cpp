@@ -42,6 +42,8 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string&) { return o.fullscreen = false, std::string(); }},
         {"--fullscreen", nullptr, "start full screen (F11 toggles)",
          [](Options& o, const std::string&) { return o.fullscreen = true, std::string(); }},
+        {"--check-levels", nullptr, "load every level, print its problems and exit",
+         [](Options& o, const std::string&) { return o.checkLevels = true, std::string(); }},
         {"--screenshot", "FILE", "write a PNG of the last frame to FILE",
          [](Options& o, const std::string& v) { return o.screenshot = v, std::string(); }},
     };

@@ -12,6 +12,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool fullscreen = false;
+    bool checkLevels = false;
     std::optional<int> frames;
     std::filesystem::path dataDir;
     std::optional<std::filesystem::path> screenshot;

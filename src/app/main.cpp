@@ -1,10 +1,13 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 #include "GameLoop.h"
 #include "engine/core/Log.h"
+#include "game/content/ContentFolder.h"
+#include "game/content/LevelCheck.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::printf("ricochet-ninja %s\n", RN_VERSION);
         return 0;
+    }
+    if (options.checkLevels) {
+        return rn::game::CheckLevels(rn::game::ContentFolder() / "levels", std::cout) ? 0 : 1;
     }
     rn::SetLogFolder(options.dataDir);
     rn::Log("Ricochet Ninja " RN_VERSION " starting; data folder " + options.dataDir.string());

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace rn::game {
+
+// The shipped levels: NN.json files of the levels folder in number order (01.json is level 1),
+// and the training field.
+struct LevelCatalogue {
+    std::vector<std::filesystem::path> levels;
+    std::filesystem::path training;
+
+    static LevelCatalogue Scan(const std::filesystem::path& levelsFolder);
+};
+
+}  // namespace rn::game

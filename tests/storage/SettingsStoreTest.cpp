@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "TempFolder.h"
-#include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace rn::test {
@@ -14,27 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
-
-// Collects the error lines written while it lives.
-class ErrorCapture {
-public:
-    ErrorCapture() {
-        SetStderrLevel(LogLevel::Error);
-        id_ = AddLogHook([this](const LogLine& line) {
-            if (line.level == LogLevel::Error) {
-                errors.push_back(line.text);
-            }
-        });
-    }
-    ~ErrorCapture() {
-        RemoveLogHook(id_);
-        SetStderrLevel(LogLevel::Info);
-    }
-    std::vector<std::string> errors;
-
-private:
-    int id_;
-};
 
 std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
     std::vector<fs::path> found;
@@ -69,12 +48,12 @@ TEST(SettingsStore, KeepsTextsAcrossReopeningOnlyAfterSave) {
 
 TEST(SettingsStore, RefusesTextThatIsNotUtf8) {
     TempFolder folder;
-    ErrorCapture capture;
+    LogCapture capture;
     SettingsStore store(folder.Path());
     ASSERT_TRUE(store.SetString("key", "kept"));
     EXPECT_FALSE(store.SetString("key", std::string("\xff\xfe", 2)));
     EXPECT_EQ(store.GetString("key"), "kept");
-    EXPECT_THAT(capture.errors, SizeIs(1));
+    EXPECT_THAT(capture.lines, SizeIs(1));
     EXPECT_TRUE(store.Save());
 }
 
@@ -89,13 +68,13 @@ class UnreadableSettingsFile : public ::testing::TestWithParam<UnreadableFile> {
 TEST_P(UnreadableSettingsFile, IsMovedAsideUntouchedAndTheStoreStartsEmpty) {
     TempFolder folder;
     WriteFile(folder / "settings.json", GetParam().contents);
-    ErrorCapture capture;
+    LogCapture capture;
     SettingsStore store(folder.Path());
 
     EXPECT_FALSE(store.HasKey("QornSaveData"));
-    ASSERT_THAT(capture.errors, SizeIs(1));
-    EXPECT_THAT(capture.errors[0], HasSubstr((folder / "settings.json").string()));
-    EXPECT_THAT(capture.errors[0], HasSubstr(GetParam().problem));
+    ASSERT_THAT(capture.lines, SizeIs(1));
+    EXPECT_THAT(capture.lines[0], HasSubstr((folder / "settings.json").string()));
+    EXPECT_THAT(capture.lines[0], HasSubstr(GetParam().problem));
     const auto aside = FilesStartingWith(folder.Path(), "settings.json.corrupt-");
     ASSERT_THAT(aside, SizeIs(1));
     EXPECT_EQ(ReadFile(aside[0]), GetParam().contents);
@@ -118,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsStore, TwoUnreadableFilesInARowKeepBothAsideCopies) {
     TempFolder folder;
-    ErrorCapture capture;
+    LogCapture capture;
     WriteFile(folder / "settings.json", "first");
     SettingsStore first(folder.Path());
     WriteFile(folder / "settings.json", "second");
@@ -131,14 +110,14 @@ TEST(SettingsStore, TwoUnreadableFilesInARowKeepBothAsideCopies) {
 TEST(SettingsStore, FolderThatIsAFileFailsTheWriteAndTheNextWriteRetries) {
     TempFolder folder;
     const fs::path dataFolder = folder / "data";
-    ErrorCapture capture;
+    LogCapture capture;
     SettingsStore store(dataFolder);
     store.SetString("QornSaveData", "one");
     WriteFile(dataFolder, "a file where the folder should be");
 
     EXPECT_FALSE(store.Save());
-    ASSERT_THAT(capture.errors, SizeIs(1));
-    EXPECT_THAT(capture.errors[0], HasSubstr((dataFolder / "settings.json").string()));
+    ASSERT_THAT(capture.lines, SizeIs(1));
+    EXPECT_THAT(capture.lines[0], HasSubstr((dataFolder / "settings.json").string()));
     EXPECT_EQ(store.GetString("QornSaveData"), "one") << "the change stays in memory";
 
     fs::remove(dataFolder);
@@ -162,10 +141,10 @@ TEST(SettingsStore, FailedWriteLeavesTheOldFileAsItWas) {
     // The temporary file's place is taken, so the write cannot even begin.
     fs::create_directory(folder / "settings.json.tmp");
     fs::create_directory(folder / "settings.json.tmp" / "inside");
-    ErrorCapture capture;
+    LogCapture capture;
 
     EXPECT_FALSE(store.Save());
-    EXPECT_THAT(capture.errors, SizeIs(1));
+    EXPECT_THAT(capture.lines, SizeIs(1));
     EXPECT_EQ(ReadFile(folder / "settings.json"), before);
     EXPECT_TRUE(fs::exists(folder / "settings.json.tmp" / "inside"));
 }

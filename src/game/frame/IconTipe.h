@@ -1,0 +1,4 @@
+#pragma once
+
+// Kinds of flying reward icon.
+enum class IconTipe { Gem, Coin };

@@ -1,0 +1,33 @@
+#pragma once
+
+// Every sound the dispatcher can play.
+enum class SoundTipe {
+    ButtonSound,
+    BellSound,
+    ScrollSound,
+    ErrorSound,
+    StepSound,
+    AhSound,
+    NoiseSound,
+    WinSound,
+    FallingSound,
+    CarAlarm,
+    SwordSound,
+    KunaiSound,
+    Telephone,
+    Menu,
+    Sea,
+    Nature,
+    Night,
+    SmokeBombSound,
+    SearchLightAlarm,
+    Coins,
+    BarrelHit,
+    TrapSound,
+    ElectricTrapSound,
+    PlayerEndAttack,
+    PlayerWin,
+    PlayerFail,
+    GemSound,
+    ExplSound,
+};

@@ -1,0 +1,76 @@
+#include "engine/nav/NavMesh.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace rn {
+namespace {
+
+// Polygons one path may cross; a field a few tens of units across needs far fewer.
+constexpr int kMaxPathPolygons = 512;
+constexpr int kQueryNodes = 2048;
+
+}  // namespace
+
+NavMesh::NavMesh(dtNavMesh* mesh) : mesh_(mesh), query_(dtAllocNavMeshQuery()) {
+    query_->init(mesh_, kQueryNodes);
+    filter_.setIncludeFlags(kNavWalkableFlag);
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
+    boundsMin_ = glm::make_vec3(tile->header->bmin);
+    boundsMax_ = glm::make_vec3(tile->header->bmax);
+}
+
+NavMesh::~NavMesh() {
+    dtFreeNavMeshQuery(query_);
+    dtFreeNavMesh(mesh_);
+}
+
+int NavMesh::polygonCount() const {
+    return static_cast<const dtNavMesh*>(mesh_)->getTile(0)->header->polyCount;
+}
+
+std::optional<NavPoint> NavMesh::FindNearest(const glm::vec3& point, const glm::vec3& halfExtents) const {
+    NavPoint nearest;
+    const dtStatus status =
+        query_->findNearestPoly(glm::value_ptr(point), glm::value_ptr(halfExtents), &filter_,
+                                &nearest.polygon, glm::value_ptr(nearest.position));
+    if (dtStatusFailed(status) || nearest.polygon == 0) {
+        return std::nullopt;
+    }
+    return nearest;
+}
+
+std::optional<NavPoint> NavMesh::FindNearestAnywhere(const glm::vec3& point) const {
+    // A box around the point that reaches every corner of the mesh's bounds.
+    const glm::vec3 reach = glm::max(glm::abs(point - boundsMin_), glm::abs(point - boundsMax_)) + 1.0f;
+    return FindNearest(point, reach);
+}
+
+std::vector<glm::vec3> NavMesh::FindPath(const glm::vec3& start, const glm::vec3& end) const {
+    const std::optional<NavPoint> from = FindNearestAnywhere(start);
+    const std::optional<NavPoint> to = FindNearestAnywhere(end);
+    if (!from || !to) {
+        return {};
+    }
+    std::vector<dtPolyRef> polygons(kMaxPathPolygons);
+    int polygonCount = 0;
+    query_->findPath(from->polygon, to->polygon, glm::value_ptr(from->position), glm::value_ptr(to->position),
+                     &filter_, polygons.data(), &polygonCount, kMaxPathPolygons);
+    if (polygonCount == 0) {
+        return {};
+    }
+    // A partial path stops in the polygon nearest the goal; end at the point of it nearest the goal.
+    glm::vec3 goal = to->position;
+    if (polygons[polygonCount - 1] != to->polygon) {
+        query_->closestPointOnPoly(polygons[polygonCount - 1], glm::value_ptr(to->position),
+                                   glm::value_ptr(goal), nullptr);
+    }
+    std::vector<glm::vec3> corners(polygonCount + 1);
+    int cornerCount = 0;
+    query_->findStraightPath(glm::value_ptr(from->position), glm::value_ptr(goal), polygons.data(),
+                             polygonCount, glm::value_ptr(corners[0]), nullptr, nullptr, &cornerCount,
+                             static_cast<int>(corners.size()));
+    corners.resize(cornerCount);
+    return corners;
+}
+
+}  // namespace rn

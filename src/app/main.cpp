@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.checkLevels) {
-        return rn::game::CheckLevels(rn::game::ContentFolder() / "levels", std::cout) ? 0 : 1;
+        return CheckLevels(ContentFolder() / "levels", std::cout) ? 0 : 1;
     }
     rn::SetLogFolder(options.dataDir);
     rn::Log("Ricochet Ninja " RN_VERSION " starting; data folder " + options.dataDir.string());

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-namespace rn::game {
-
 std::filesystem::path ContentFolder() {
     const char* chosen = std::getenv("RICOCHET_NINJA_DATA");
     if (chosen && *chosen) {
@@ -11,5 +9,3 @@ std::filesystem::path ContentFolder() {
     }
     return RN_CONTENT_DIR;
 }
-
-}  // namespace rn::game

@@ -2,10 +2,6 @@
 
 #include <filesystem>
 
-namespace rn::game {
-
 // The folder with levels/ and the other data files: $RICOCHET_NINJA_DATA when set, else the
 // data/ folder of the source tree the game was built from.
 std::filesystem::path ContentFolder();
-
-}  // namespace rn::game

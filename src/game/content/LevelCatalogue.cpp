@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-namespace rn::game {
 namespace {
 
 bool IsNumberedLevel(const std::filesystem::path& file) {
@@ -38,5 +37,3 @@ LevelCatalogue LevelCatalogue::Scan(const std::filesystem::path& levelsFolder) {
     }
     return catalogue;
 }
-
-}  // namespace rn::game

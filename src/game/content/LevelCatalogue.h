@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <vector>
 
-namespace rn::game {
-
 // The shipped levels: NN.json files of the levels folder in number order (01.json is level 1),
 // and the training field.
 struct LevelCatalogue {
@@ -13,5 +11,3 @@ struct LevelCatalogue {
 
     static LevelCatalogue Scan(const std::filesystem::path& levelsFolder);
 };
-
-}  // namespace rn::game

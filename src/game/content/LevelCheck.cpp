@@ -6,7 +6,6 @@
 #include "game/content/LevelCatalogue.h"
 #include "game/content/LevelParser.h"
 
-namespace rn::game {
 namespace {
 
 bool CheckOne(const std::filesystem::path& file, std::ostream& out) {
@@ -45,5 +44,3 @@ bool CheckLevels(const std::filesystem::path& levelsFolder, std::ostream& out) {
     }
     return allGood;
 }
-
-}  // namespace rn::game

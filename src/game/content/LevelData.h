@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-namespace rn::game {
-
 // What a level file says, before anything is built. Angles are degrees about the vertical axis;
 // positions and sizes are world units. data/levels/FORMAT.md describes every key.
 
@@ -99,5 +97,3 @@ struct LevelData {
     std::vector<BoxPiece> trainingSpots;
     std::vector<PromptSpot> prompts;
 };
-
-}  // namespace rn::game

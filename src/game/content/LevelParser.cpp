@@ -7,7 +7,9 @@
 
 #include "engine/storage/JsonReader.h"
 
-namespace rn::game {
+using rn::JsonReader;
+using rn::ParseJson;
+
 namespace {
 
 constexpr float kFar = 500.0f;  // no field reaches further from the origin
@@ -292,5 +294,3 @@ LevelLoad LoadLevelFile(const std::filesystem::path& file) {
     text << in.rdbuf();
     return ParseLevel(text.str(), file.parent_path(), file.string());
 }
-
-}  // namespace rn::game

@@ -8,8 +8,6 @@
 
 #include "game/content/LevelData.h"
 
-namespace rn::game {
-
 struct LevelLoad {
     std::optional<LevelData> level;   // empty when any error was found
     std::vector<std::string> errors;  // "<file>: <json path>: <problem>"
@@ -19,5 +17,3 @@ struct LevelLoad {
 // looked for; a name may not leave that folder. `fileName` prefixes every error.
 LevelLoad ParseLevel(std::string_view text, const std::filesystem::path& folder, const std::string& fileName);
 LevelLoad LoadLevelFile(const std::filesystem::path& file);
-
-}  // namespace rn::game

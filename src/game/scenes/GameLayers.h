@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-namespace rn::game {
-
 // Physics layers of the game's objects (0–31) and the masks its ray casts use.
 namespace Layer {
 constexpr int Default = 0;
@@ -44,5 +42,3 @@ constexpr const char* Player = "Player";
 constexpr const char* Enemy = "enemy";
 constexpr const char* Ground = "ground";
 }  // namespace Tag
-
-}  // namespace rn::game

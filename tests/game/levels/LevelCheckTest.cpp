@@ -6,7 +6,6 @@
 #include "game/content/LevelCatalogue.h"
 #include "game/content/LevelCheck.h"
 
-namespace rn::game {
 namespace {
 
 using ::testing::HasSubstr;
@@ -47,4 +46,3 @@ TEST(LevelCheck, ShippedLevelsAllLoad) {
 }
 
 }  // namespace
-}  // namespace rn::game

@@ -5,7 +5,6 @@
 #include "TempFolder.h"
 #include "game/content/LevelParser.h"
 
-namespace rn::game {
 namespace {
 
 using ::testing::ElementsAre;
@@ -120,4 +119,3 @@ TEST(LevelParser, PictureBesideTheLevelIsReadBottomRowFirst) {
 }
 
 }  // namespace
-}  // namespace rn::game

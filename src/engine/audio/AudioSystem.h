@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/EngineSystem.h"
+
+namespace rn {
+
+enum class AudioOutput { Device, Silent };
+
+// The process-wide audio output that every source plays through. Start chooses the backend: the sound
+// device, or the silent one when asked (headless runs, muted) or when no device can be opened. Used
+// before Start, it plays silently. Voices move on in the engine's unscaled frame time, as a sound card
+// would not slow down with the game's time scale; the listener pause holds them all.
+class AudioSystem final : public EngineSystem {
+public:
+    static AudioSystem& Get();
+
+    // Replaces any backend already running (its voices end) and joins the engine's frame loop.
+    // Writes one log line naming the backend; `silentReason` says why silence was asked for.
+    void Start(AudioOutput output, std::string_view silentReason = {});
+    void Shutdown();
+
+    // The backend in use; the silent one when nothing was started.
+    AudioBackend& backend();
+    // The recording backend when sound is silent, otherwise null (tests assert on it).
+    SilentAudioBackend* silentBackend();
+
+    VoiceId StartVoice(const ClipPtr& clip, const VoiceSettings& settings);
+    void StopVoice(VoiceId id) { backend().StopVoice(id); }
+    void SetVoiceSettings(VoiceId id, const VoiceSettings& settings) {
+        backend().SetVoiceSettings(id, settings);
+    }
+    bool IsVoicePlaying(VoiceId id) { return backend().IsVoicePlaying(id); }
+
+    // The global listener pause: every sound holds where it is, and sounds started meanwhile wait.
+    void SetListenerPaused(bool paused);
+    bool listenerPaused() const { return listenerPaused_; }
+
+    void Update(float deltaSeconds) { backend().Update(deltaSeconds); }
+    void PostUpdate() override;
+
+private:
+    AudioSystem() = default;
+    ~AudioSystem() override = default;
+    void Use(std::unique_ptr<AudioBackend> backend);
+
+    std::unique_ptr<AudioBackend> backend_;
+    VoiceId nextVoice_ = 1;
+    bool listenerPaused_ = false;
+};
+
+}  // namespace rn

@@ -1,0 +1,192 @@
+#include "engine/audio/OpenALAudioBackend.h"
+
+#include "engine/core/Log.h"
+
+namespace rn {
+namespace {
+
+void ApplySettings(ALuint source, const VoiceSettings& settings) {
+    alSourcef(source, AL_GAIN, settings.gain);
+    alSourcef(source, AL_PITCH, settings.pitch);
+    alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+}
+
+ALint StateOf(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+}  // namespace
+
+std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(std::string& error) {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        error = "OpenAL could not open the default sound device";
+        return nullptr;
+    }
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        error = "OpenAL could not set up a context on \"" +
+                std::string(alcGetString(device, ALC_DEVICE_SPECIFIER)) + "\"";
+        if (context) {
+            alcDestroyContext(context);
+        }
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    alDistanceModel(AL_NONE);
+    return std::unique_ptr<OpenALAudioBackend>(new OpenALAudioBackend(device, context));
+}
+
+OpenALAudioBackend::OpenALAudioBackend(ALCdevice* device, ALCcontext* context)
+    : device_(device), context_(context) {}
+
+OpenALAudioBackend::~OpenALAudioBackend() {
+    while (!voices_.empty()) {
+        ReleaseVoice(voices_.begin());
+    }
+    alDeleteSources(static_cast<ALsizei>(idleSources_.size()), idleSources_.data());
+    for (const auto& [id, buffer] : buffers_) {
+        alDeleteBuffers(1, &buffer.name);
+    }
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+std::string OpenALAudioBackend::Describe() const {
+    return std::string(alGetString(AL_RENDERER)) + " " + alGetString(AL_VERSION) + ", device \"" +
+           alcGetString(device_, ALC_DEVICE_SPECIFIER) + "\"";
+}
+
+void OpenALAudioBackend::StartVoice(VoiceId id, const ClipPtr& clip, const VoiceSettings& settings) {
+    if (clip->samples().empty()) {
+        return;
+    }
+    const ALuint buffer = BufferFor(clip);
+    ALuint source = 0;
+    if (buffer == 0 || !TakeSource(source)) {
+        return;
+    }
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    ApplySettings(source, settings);
+    alSourcePlay(source);
+    if (paused_) {
+        alSourcePause(source);
+    }
+    voices_[id] = Voice{clip, source};
+}
+
+void OpenALAudioBackend::StopVoice(VoiceId id) {
+    if (auto voice = voices_.find(id); voice != voices_.end()) {
+        ReleaseVoice(voice);
+    }
+}
+
+void OpenALAudioBackend::SetVoiceSettings(VoiceId id, const VoiceSettings& settings) {
+    if (auto voice = voices_.find(id); voice != voices_.end()) {
+        ApplySettings(voice->second.source, settings);
+    }
+}
+
+bool OpenALAudioBackend::IsVoicePlaying(VoiceId id) const {
+    const auto voice = voices_.find(id);
+    if (voice == voices_.end()) {
+        return false;
+    }
+    const ALint state = StateOf(voice->second.source);
+    return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+// Sources are paused one by one rather than the whole device, so the pause works on any OpenAL and
+// with every OpenAL Soft output (the wave writer breaks under a device pause).
+void OpenALAudioBackend::SetPaused(bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    for (const auto& [id, voice] : voices_) {
+        const ALint state = StateOf(voice.source);
+        if (paused && state == AL_PLAYING) {
+            alSourcePause(voice.source);
+        } else if (!paused && state == AL_PAUSED) {
+            alSourcePlay(voice.source);
+        }
+    }
+}
+
+void OpenALAudioBackend::Update(float /*deltaSeconds: the device keeps its own time*/) {
+    for (auto voice = voices_.begin(); voice != voices_.end();) {
+        auto next = std::next(voice);
+        if (StateOf(voice->second.source) == AL_STOPPED) {
+            ReleaseVoice(voice);
+        }
+        voice = next;
+    }
+    DropUnusedBuffers();
+}
+
+ALuint OpenALAudioBackend::BufferFor(const ClipPtr& clip) {
+    if (auto found = buffers_.find(clip->id()); found != buffers_.end()) {
+        return found->second.name;
+    }
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    const auto& samples = clip->samples();
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(samples[0])), clip->sampleRate());
+    if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
+        LogWarning("audio: OpenAL refused clip \"" + clip->name() + "\" (" + alGetString(error) +
+                   "); it stays silent");
+        alDeleteBuffers(1, &buffer);
+        return 0;
+    }
+    buffers_[clip->id()] = Buffer{buffer, clip};
+    return buffer;
+}
+
+bool OpenALAudioBackend::TakeSource(ALuint& source) {
+    if (!idleSources_.empty()) {
+        source = idleSources_.back();
+        idleSources_.pop_back();
+        return true;
+    }
+    if (sourceCount_ < kMaxSources) {
+        alGetError();
+        alGenSources(1, &source);
+        if (alGetError() == AL_NO_ERROR) {
+            alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+            ++sourceCount_;
+            return true;
+        }
+    }
+    if (!poolFullReported_) {
+        LogWarning("audio: all " + std::to_string(sourceCount_) +
+                   " OpenAL sources are busy; new sounds are skipped until one ends");
+        poolFullReported_ = true;
+    }
+    return false;
+}
+
+void OpenALAudioBackend::ReleaseVoice(std::unordered_map<VoiceId, Voice>::iterator voice) {
+    const ALuint source = voice->second.source;
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    idleSources_.push_back(source);
+    voices_.erase(voice);
+    poolFullReported_ = false;
+}
+
+void OpenALAudioBackend::DropUnusedBuffers() {
+    std::erase_if(buffers_, [](const auto& entry) {
+        if (!entry.second.clip.expired()) {
+            return false;
+        }
+        alDeleteBuffers(1, &entry.second.name);
+        return true;
+    });
+}
+
+}  // namespace rn

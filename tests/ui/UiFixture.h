@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "EngineFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace rn::test {
+
+// An empty world with a 1920×1080 screen, and helpers to build UI trees in it.
+class UiFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Canvas::SetScreenSize({1920.0f, 1080.0f});
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Canvas::SetScreenSize({1920.0f, 1080.0f});
+    }
+
+    static Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
+        GameObject* object = GameObject::Create(name);
+        RequireRectTransform(*object);
+        auto& canvas = object->AddComponent<Canvas>();
+        canvas.SetSortingOrder(sortingOrder);
+        return canvas;
+    }
+
+    // A fixed-size element centred on a point of the parent's rectangle.
+    static RectTransform& MakeElement(const std::string& name, Component& parent, glm::vec2 position,
+                                      glm::vec2 size) {
+        GameObject* object = GameObject::Create(name, &parent.transform());
+        RectTransform& layout = RequireRectTransform(*object);
+        layout.SetSizeDelta(size);
+        layout.SetAnchoredPosition(position);
+        return layout;
+    }
+};
+
+}  // namespace rn::test

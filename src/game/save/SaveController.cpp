@@ -1,0 +1,57 @@
+#include "game/save/SaveController.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/frame/EventSender.h"
+#include "game/frame/SingleInstance.h"
+#include "game/save/SaveManager.h"
+
+void SaveController::Awake() {
+    ClaimSingleInstance(*this, instance);
+}
+
+void SaveController::OnEnable() {
+    // A copy that is on its way out must not answer events, even for the rest of this frame.
+    if (!IsTheInstance()) {
+        return;
+    }
+    EventSender::updateData.Add(this, &SaveController::UpdateData);
+    EventSender::saveData.Add(this, &SaveController::SaveData);
+    EventSender::deleteData.Add(this, &SaveController::DeleteSaves);
+}
+
+void SaveController::OnDisable() {
+    EventSender::updateData.Remove(this, &SaveController::UpdateData);
+    EventSender::saveData.Remove(this, &SaveController::SaveData);
+    EventSender::deleteData.Remove(this, &SaveController::DeleteSaves);
+}
+
+void SaveController::Start() {
+    if (IsTheInstance()) {
+        StartSequence(LoadData());
+    }
+}
+
+void SaveController::UpdateData() {
+    StartSequence(LoadData());
+}
+
+void SaveController::SaveData() {
+    SaveManager::Save(saveObject);
+    StartSequence(LoadData());
+}
+
+void SaveController::DeleteSaves() {
+    SaveManager::Delete();
+    StartSequence(LoadData());
+}
+
+rn::Sequence SaveController::LoadData() {
+    saveObject = rn::SettingsStore::Current().HasKey(SaveManager::key) ? SaveManager::Load() : SaveObject();
+    co_await rn::Wait(1.0f);
+    EventSender::receivData.Raise(saveObject);
+    if (rn::SceneManager::GetActiveScene().name() == "LoadingScene") {
+        rn::SceneManager::LoadScene("MenuScene");
+    }
+}

@@ -10,19 +10,6 @@ namespace {
 namespace vd = VirtualDevices;
 using Lines = std::vector<std::string>;
 
-class GameControlsTest : public InputTest {
-protected:
-    void SetUp() override {
-        InputTest::SetUp();
-        asset_ = LoadGameControls();
-        asset_->Enable();
-    }
-
-    InputAction& Action(const char* name) { return asset_->GetAction(name); }
-
-    std::unique_ptr<InputActionAsset> asset_;
-};
-
 struct ActionPress {
     const char* what;
     std::function<void()> press;
@@ -71,6 +58,11 @@ TEST_F(GameControlsTest, MouseAndTouchFeedOnePosition) {
     vd::MovePointer({125, 85});
     EXPECT_EQ(Frame(), (Lines{"TouchPosition performed (310,190)", "TouchPosition performed (125,85)"}));
     EXPECT_EQ(position.ReadValue<glm::vec2>(), glm::vec2(125, 85)) << "the latest change wins";
+
+    vd::TouchUp(0);
+    Frame();
+    vd::TouchDown(0, {310, 190});
+    EXPECT_EQ(Frame(), Lines{"TouchPosition performed (310,190)"}) << "a new touch where the last one left";
 }
 
 TEST_F(GameControlsTest, CallbacksRunInUpdateInInputOrder) {

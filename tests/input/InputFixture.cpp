@@ -62,6 +62,12 @@ std::unique_ptr<InputActionAsset> InputTest::LoadGameControls() {
     return InputActionAsset::FromJson(kGameControlsJson);
 }
 
+void GameControlsTest::SetUp() {
+    InputTest::SetUp();
+    asset_ = LoadGameControls();
+    asset_->Enable();
+}
+
 std::vector<std::string> InputTest::Frame() {
     InputSystem::Get().Update();
     return log_.Take();

@@ -36,4 +36,14 @@ protected:
     PhaseLog log_;
 };
 
+// The game's own asset, loaded and enabled.
+class GameControlsTest : public InputTest {
+protected:
+    void SetUp() override;
+
+    InputAction& Action(const char* name) { return asset_->GetAction(name); }
+
+    std::unique_ptr<InputActionAsset> asset_;
+};
+
 }  // namespace rn::testing

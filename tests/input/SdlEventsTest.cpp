@@ -9,18 +9,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class SdlEventsTest : public InputTest {
-protected:
-    void SetUp() override {
-        InputTest::SetUp();
-        asset_ = LoadGameControls();
-        asset_->Enable();
-    }
-
-    InputAction& Action(const char* name) { return asset_->GetAction(name); }
-
-    std::unique_ptr<InputActionAsset> asset_;
-};
+using SdlEventsTest = GameControlsTest;
 
 SDL_Event MouseMotion(Sint32 x, Sint32 y, Uint32 which = 0) {
     SDL_Event event{};

@@ -18,6 +18,7 @@ float Actuation(ControlId control, glm::vec2 value) {
 InputAction::InputAction(InputActionMap& map, InputActionSettings settings,
                          std::vector<InputBinding> bindings)
     : map_(&map), settings_(std::move(settings)), bindings_(std::move(bindings)) {
+    InputSystem::Get();  // made first, so it outlives every action, even one held in a static
     for (const InputBinding& binding : bindings_) {
         if (binding.control && !BindsTo(*binding.control)) {
             controls_.push_back(*binding.control);

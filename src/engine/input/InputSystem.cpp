@@ -138,9 +138,9 @@ bool InputSystem::IsTracked(const InputAction* action) const {
     return std::find(tracked_.begin(), tracked_.end(), action) != tracked_.end();
 }
 
-void InputSystem::Write(ControlId control, glm::vec2 value) {
+void InputSystem::Write(ControlId control, glm::vec2 value, bool force) {
     glm::vec2& latest = latest_.at(static_cast<std::size_t>(control));
-    if (latest == value) {
+    if (latest == value && !force) {
         return;
     }
     latest = value;
@@ -160,11 +160,14 @@ glm::vec2 InputSystem::Composed(ControlId vector) const {
 }
 
 void InputSystem::WriteTouch(int slot, glm::vec2 position, bool down) {
-    // Position first, so a press handler reading the finger's position sees where it went down.
-    Write(touchPosition_[static_cast<std::size_t>(slot)], position);
+    // Position first, so a press handler reading the finger's position sees where it went down. A new
+    // contact reports its position even where the last finger left, since the mouse may have moved since.
+    bool newContact =
+        down && latest_[static_cast<std::size_t>(touchPress_[static_cast<std::size_t>(slot)])].x == 0;
+    Write(touchPosition_[static_cast<std::size_t>(slot)], position, newContact);
     Write(touchPress_[static_cast<std::size_t>(slot)], ButtonValue(down));
     if (slot == 0) {
-        Write(primaryPosition_, position);
+        Write(primaryPosition_, position, newContact);
         Write(primaryPress_, ButtonValue(down));
     }
 }

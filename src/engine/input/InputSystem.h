@@ -74,7 +74,8 @@ private:
     void CheckInitialStateNextUpdate(InputAction& action);
     bool IsTracked(const InputAction* action) const;
 
-    void Write(ControlId control, glm::vec2 value);
+    // Unchanged values are dropped unless forced.
+    void Write(ControlId control, glm::vec2 value, bool force = false);
     glm::vec2 Composed(ControlId vector) const;
     void WriteTouch(int slot, glm::vec2 position, bool down);
     void Apply(const Change& change);

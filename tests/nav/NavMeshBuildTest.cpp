@@ -71,18 +71,22 @@ void PrintTo(const ObstacleCase& c, std::ostream* os) {
 class WhichObstaclesBlock : public ::testing::TestWithParam<ObstacleCase> {};
 
 TEST_P(WhichObstaclesBlock, AcrossTheWholeField) {
-    // The obstacle spans the field from edge to edge, so a blocked walk cannot reach the far side.
+    // The obstacle spans the field from edge to edge: a blocked walk ends at the point on this
+    // side nearest to the goal.
     const ObstacleCase& c = GetParam();
     NavBuildInput input = Floor(20.0f);
     input.AddObstacleBox(c.center, c.halfExtents);
     auto mesh = BuildOrFail(input);
     ASSERT_NE(mesh, nullptr);
-    const std::vector<glm::vec3> path = mesh->FindPath({-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f});
+    const glm::vec3 goal(5.0f, 0.0f, 3.0f);
+    const std::vector<glm::vec3> path = mesh->FindPath({-5.0f, 0.0f, 0.0f}, goal);
     ASSERT_FALSE(path.empty());
     if (c.blocks) {
         EXPECT_LT(path.back().x, c.center.x - c.halfExtents.x - kRadius + 0.05f) << "walk got past the wall";
+        EXPECT_GT(path.back().x, c.center.x - c.halfExtents.x - kRadius - kCellTolerance);
+        EXPECT_NEAR(path.back().z, goal.z, 0.05f);
     } else {
-        EXPECT_NEAR(path.back().x, 5.0f, 0.01f);
+        EXPECT_LT(glm::distance(path.back(), goal), 0.06f);
         EXPECT_EQ(path.size(), 2u);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/nav/NavMesh.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 namespace rn {
 namespace {
@@ -17,6 +18,33 @@ NavMesh::NavMesh(dtNavMesh* mesh) : mesh_(mesh), query_(dtAllocNavMeshQuery()) {
     const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
     boundsMin_ = glm::make_vec3(tile->header->bmin);
     boundsMax_ = glm::make_vec3(tile->header->bmax);
+    FindIslands();
+}
+
+void NavMesh::FindIslands() {
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
+    islands_.assign(tile->header->polyCount, -1);
+    std::vector<int> open;
+    int island = 0;
+    for (int seed = 0; seed < tile->header->polyCount; ++seed) {
+        if (islands_[seed] >= 0) {
+            continue;
+        }
+        islands_[seed] = island;
+        open.push_back(seed);
+        while (!open.empty()) {
+            const dtPoly& poly = tile->polys[open.back()];
+            open.pop_back();
+            for (unsigned int link = poly.firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+                const unsigned int next = mesh_->decodePolyIdPoly(tile->links[link].ref);
+                if (islands_[next] < 0) {
+                    islands_[next] = island;
+                    open.push_back(static_cast<int>(next));
+                }
+            }
+        }
+        ++island;
+    }
 }
 
 NavMesh::~NavMesh() {
@@ -45,12 +73,38 @@ std::optional<NavPoint> NavMesh::FindNearestAnywhere(const glm::vec3& point) con
     return FindNearest(point, reach);
 }
 
+std::optional<NavPoint> NavMesh::FindNearestReachable(const NavPoint& from, const glm::vec3& point) const {
+    std::optional<NavPoint> nearest = FindNearestAnywhere(point);
+    if (!nearest || IslandOf(nearest->polygon) == IslandOf(from.polygon)) {
+        return nearest;
+    }
+    // The nearest point lies on another piece of mesh: search the walker's own piece.
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
+    const dtPolyRef base = mesh_->getPolyRefBase(tile);
+    const int island = IslandOf(from.polygon);
+    float best = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < tile->header->polyCount; ++i) {
+        if (islands_[i] != island) {
+            continue;
+        }
+        NavPoint candidate{base | static_cast<dtPolyRef>(i), {}};
+        query_->closestPointOnPoly(candidate.polygon, glm::value_ptr(point),
+                                   glm::value_ptr(candidate.position), nullptr);
+        const float distance = glm::distance(candidate.position, point);
+        if (distance < best) {
+            best = distance;
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
 std::vector<glm::vec3> NavMesh::FindPath(const glm::vec3& start, const glm::vec3& end) const {
     const std::optional<NavPoint> from = FindNearestAnywhere(start);
-    const std::optional<NavPoint> to = FindNearestAnywhere(end);
-    if (!from || !to) {
+    if (!from) {
         return {};
     }
+    const std::optional<NavPoint> to = FindNearestReachable(*from, end);
     std::vector<dtPolyRef> polygons(kMaxPathPolygons);
     int polygonCount = 0;
     query_->findPath(from->polygon, to->polygon, glm::value_ptr(from->position), glm::value_ptr(to->position),
@@ -58,7 +112,7 @@ std::vector<glm::vec3> NavMesh::FindPath(const glm::vec3& start, const glm::vec3
     if (polygonCount == 0) {
         return {};
     }
-    // A partial path stops in the polygon nearest the goal; end at the point of it nearest the goal.
+    // A search that runs out of room stops short; end where its last polygon comes nearest the goal.
     glm::vec3 goal = to->position;
     if (polygons[polygonCount - 1] != to->polygon) {
         query_->closestPointOnPoly(polygons[polygonCount - 1], glm::value_ptr(to->position),

@@ -38,8 +38,10 @@ public:
     std::optional<NavPoint> FindNearest(const glm::vec3& point, const glm::vec3& halfExtents) const;
     // The closest point of the whole mesh, however far away.
     std::optional<NavPoint> FindNearestAnywhere(const glm::vec3& point) const;
-    // Corners of the shortest walk between the mesh points nearest to start and end, both
-    // included; when the end cannot be reached the walk stops at the reachable point nearest to it.
+    // The closest point to `point` that a walk from `from` can reach.
+    std::optional<NavPoint> FindNearestReachable(const NavPoint& from, const glm::vec3& point) const;
+    // Corners of the shortest walk from the mesh point nearest to start to the reachable point
+    // nearest to end, both included.
     std::vector<glm::vec3> FindPath(const glm::vec3& start, const glm::vec3& end) const;
 
     int polygonCount() const;
@@ -51,11 +53,16 @@ public:
     const dtQueryFilter& filter() const { return filter_; }
 
 private:
+    // Labels every polygon with the number of the connected piece of mesh it belongs to.
+    void FindIslands();
+    int IslandOf(dtPolyRef polygon) const { return islands_[mesh_->decodePolyIdPoly(polygon)]; }
+
     dtNavMesh* mesh_;
     dtNavMeshQuery* query_;
     dtQueryFilter filter_;
     glm::vec3 boundsMin_{0.0f};
     glm::vec3 boundsMax_{0.0f};
+    std::vector<int> islands_;  // by polygon index
 };
 
 // Polygon flag every walkable polygon carries (Detour's default filter skips flag-less ones).

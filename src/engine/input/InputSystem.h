@@ -38,7 +38,6 @@ public:
     void Reset();
 
     void SetScreenSize(int width, int height);
-    const ScreenCoordinates& screen() const { return screen_; }
 
     void HandleEvent(const SDL_Event& event);
     void Update();

@@ -10,8 +10,6 @@ namespace rn {
 class ScreenCoordinates {
 public:
     void SetSize(int width, int height);
-    int width() const { return width_; }
-    int height() const { return height_; }
     bool known() const { return width_ > 0 && height_ > 0; }
 
     // A mouse position in whole SDL pixels: the result is the centre of that pixel.

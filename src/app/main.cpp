@@ -6,8 +6,11 @@
 #include "CommandLine.h"
 #include "GameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/SettingsStore.h"
 #include "game/content/ContentFolder.h"
 #include "game/content/LevelCheck.h"
+#include "game/scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -30,5 +33,8 @@ int main(int argc, char** argv) {
     }
     rn::SetLogFolder(options.dataDir);
     rn::Log("Ricochet Ninja " RN_VERSION " starting; data folder " + options.dataDir.string());
+    rn::SettingsStore::OpenCurrent(options.dataDir);
+    RegisterGameScenes();
+    rn::SceneManager::LoadScene("LoadingScene");
     return rn::RunGameLoop(options);
 }

@@ -79,6 +79,7 @@ bool SceneManager::ProcessPendingLoad() {
     world.BeginBatch();
     builder(scene);
     world.EndBatch();
+    Log("scene \"" + name + "\" loaded");
     auto handlers = registry.handlers;
     for (auto& [id, handler] : handlers) {
         handler(previous, name);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "GameControlsAsset.h"
+#include "game/frame/GameControlsAsset.h"
 #include "engine/core/Log.h"
 
 namespace rn::testing {

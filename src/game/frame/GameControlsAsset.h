@@ -1,6 +1,6 @@
 #pragma once
 
-// The game's own input asset: one map, 14 actions, 18 bindings.
+// The "GameControls" input asset: one map, "Player action map", with 14 actions and 18 bindings.
 inline constexpr const char* kGameControlsJson = R"json({
     "name": "GameControls",
     "maps": [

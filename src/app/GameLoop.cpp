@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Png.h"
 #include "engine/render/Window.h"
 
@@ -32,6 +33,7 @@ bool FramesLeft(const std::optional<int>& limit, int frame) {
 
 int RunHeadless(const Options& options) {
     Engine& engine = Engine::Get();
+    InputSystem::Get().SetScreenSize(1280, 720);
     int frame = 0;
     for (; !stopRequested && !engine.quitRequested() && FramesLeft(options.frames, frame); ++frame) {
         engine.Tick(kFixedStep);
@@ -63,12 +65,16 @@ int RunWindowed(const Options& options) {
         frames = kDefaultScreenshotFrames;
     }
     Engine& engine = Engine::Get();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->Handle(), &width, &height);
+    InputSystem::Get().SetScreenSize(width, height);
     Uint64 previous = SDL_GetPerformanceCounter();
     bool running = true;
     for (int frame = 0; running && !stopRequested && !engine.quitRequested() && FramesLeft(frames, frame);
          ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            InputSystem::Get().HandleEvent(event);
             if (event.type == SDL_QUIT) {
                 running = false;
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
@@ -98,6 +104,11 @@ int RunWindowed(const Options& options) {
 int RunGameLoop(const Options& options) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    // Systems run in this order within each frame phase.
+    Engine::Get().AddSystem(InputSystem::Get());
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        LogWarning(std::string("no game controller support: ") + SDL_GetError());
+    }
     const int code = options.headless ? RunHeadless(options) : RunWindowed(options);
     Engine::Get().Reset();
     SDL_Quit();

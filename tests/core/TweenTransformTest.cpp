@@ -141,6 +141,21 @@ TEST_F(TransformTweens, EndQuietlyWhenTheirObjectIsDestroyed) {
     EXPECT_EQ(TweenManager::Get().ActiveCount(), 0u);
 }
 
+TEST_F(TransformTweens, FiledUnderAnotherObjectTheyStillEndWithTheirOwn) {
+    GameObject* button = GameObject::Create("button");
+    GameObject* panel = GameObject::Create("panel");
+    const Tween grow = Tweens::Scale(button->transform(), 1.1f, 0.1f).SetTarget(*panel);
+    Tweens::Kill(*button);
+    EXPECT_TRUE(grow.IsActive());
+    Destroy(button);
+    World::Get().FlushDestroys();
+    Advance(0.05f);
+    EXPECT_FALSE(grow.IsActive());
+    const Tween lift = Tweens::LocalMove(panel->transform(), Axis::Y, 50.0f, 0.1f).SetTarget(*panel);
+    Tweens::Kill(*panel);
+    EXPECT_FALSE(lift.IsActive());
+}
+
 TEST_F(TransformTweens, KillingAnObjectsTweensSparesOtherObjects) {
     GameObject* prompt = GameObject::Create("prompt");
     GameObject* other = GameObject::Create("other");

@@ -39,6 +39,7 @@ public:
     // True: the tween runs on unscaled time, so it goes on while the game is paused.
     Tween SetUpdate(bool unscaledTime) const;
     // Files the tween under `target` and ends it quietly (no callbacks) once `target` is destroyed.
+    // Transform tweens start filed under their game object and end with it whatever they are filed under.
     Tween SetTarget(Object& target) const;
     // Called after every step that changed the value, the last one included.
     Tween OnUpdate(std::function<void()> callback) const;

@@ -1,5 +1,7 @@
 #include "engine/core/TweenChannel.h"
 
+#include <type_traits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -22,7 +24,7 @@ T Unpack(const glm::vec4& v) {
 }
 
 Transform& TransformOf(TweenState& state) {
-    return static_cast<GameObject*>(state.link.Get())->transform();
+    return state.object->transform();
 }
 
 glm::vec3 ReadVector(TweenState& state) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TweenChannel.h"
 
 namespace rn {
@@ -93,7 +94,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 }
 
 bool TweenManager::LinkLost(const TweenState& state) const {
-    return state.linked && state.link.Get() == nullptr;
+    const bool objectLost = state.channel != TweenChannel::Value && state.object.Get() == nullptr;
+    return objectLost || (state.linked && state.link.Get() == nullptr);
 }
 
 void TweenManager::Step(std::uint32_t index, float delta) {
@@ -207,6 +209,7 @@ void TweenManager::FreeSlot(std::uint32_t index) {
     state.onUpdate = nullptr;
     state.onComplete = nullptr;
     state.link.Reset();
+    state.object.Reset();
     freeSlots_.push_back(index);
 }
 

@@ -13,7 +13,9 @@
 
 namespace rn {
 
-// What a tween writes to. Transform channels reach the transform through the linked game object.
+class GameObject;
+
+// What a tween writes to.
 enum class TweenChannel : std::uint8_t {
     Value,
     Position,
@@ -58,7 +60,8 @@ struct TweenState {
     float elapsed = 0.0f;  // played time since the delay ended
 
     TweenTarget target;
-    Ref<Object> link;  // checked before every step when `linked`
+    Ref<Object> link;        // checked before every step when `linked`
+    Ref<GameObject> object;  // whose transform a transform channel moves
 
     glm::vec4 from{0.0f};
     glm::vec4 to{0.0f};

@@ -1,6 +1,8 @@
 #include "engine/core/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +33,7 @@ Tween OnTransform(Transform& transform, TweenChannel channel, TweenPath path, in
     state.path = path;
     state.axis = axis;
     state.to = to;
+    state.object = &transform.gameObject();
     return handle.SetTarget(transform.gameObject());
 }
 

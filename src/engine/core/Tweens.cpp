@@ -26,15 +26,21 @@ NewTween Add(float duration) {
     return {handle, *state};
 }
 
+NewTween AddOnTransform(Transform& transform, TweenChannel channel, TweenPath path, int axis,
+                        const glm::vec4& to, float duration) {
+    NewTween added = Add(duration);
+    added.state.channel = channel;
+    added.state.path = path;
+    added.state.axis = axis;
+    added.state.to = to;
+    added.state.object = &transform.gameObject();
+    added.handle.SetTarget(transform.gameObject());
+    return added;
+}
+
 Tween OnTransform(Transform& transform, TweenChannel channel, TweenPath path, int axis, const glm::vec4& to,
                   float duration) {
-    auto [handle, state] = Add(duration);
-    state.channel = channel;
-    state.path = path;
-    state.axis = axis;
-    state.to = to;
-    state.object = &transform.gameObject();
-    return handle.SetTarget(transform.gameObject());
+    return AddOnTransform(transform, channel, path, axis, to, duration).handle;
 }
 
 Tween OnAxis(Transform& transform, TweenChannel channel, Axis axis, float value, float duration) {
@@ -111,12 +117,10 @@ Tween Scale(Transform& transform, Axis axis, float value, float duration) {
 Tween ShakePosition(Transform& transform, float duration, const glm::vec3& strength, int vibrato,
                     float randomness, bool fadeOut) {
     const auto kicks = static_cast<int>(std::lround(static_cast<float>(vibrato) * duration));
-    const Tween handle =
-        OnTransform(transform, TweenChannel::Shake, TweenPath::Linear, -1, glm::vec4(0.0f), duration);
-    if (TweenState* state = TweenManager::Get().Find(handle)) {
-        state->ease = Ease::Linear;
-        state->shake = ShakeTrack(strength, kicks, randomness, fadeOut, Random::Bits());
-    }
+    auto [handle, state] =
+        AddOnTransform(transform, TweenChannel::Shake, TweenPath::Linear, -1, glm::vec4(0.0f), duration);
+    state.ease = Ease::Linear;
+    state.shake = ShakeTrack(strength, kicks, randomness, fadeOut, Random::Bits());
     return handle;
 }
 

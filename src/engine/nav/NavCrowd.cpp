@@ -16,7 +16,7 @@ dtCrowdAgentParams ToDetour(const NavAgentParams& params) {
     detour.height = params.height;
     detour.maxSpeed = params.speed;
     detour.maxAcceleration = params.acceleration;
-    detour.collisionQueryRange = params.radius * 12.0f;
+    detour.collisionQueryRange = params.radius * 8.0f;
     detour.pathOptimizationRange = params.radius * 30.0f;
     detour.separationWeight = 2.0f;
     // Obstacle avoidance is switched per frame in Update.
@@ -50,7 +50,7 @@ NavCrowd::NavCrowd(NavMesh& mesh, int capacity) : mesh_(mesh), crowd_(dtAllocCro
     avoidance.velBias = 0.5f;
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
+    avoidance.adaptiveDepth = 1;
     crowd_->setObstacleAvoidanceParams(0, &avoidance);
 }
 

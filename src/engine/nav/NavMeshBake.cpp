@@ -1,5 +1,5 @@
-// The Recast pipeline behind NavMesh::Build: voxelise the ground, mark obstacle footprints
-// unwalkable, erode by the agent radius, then trace regions into polygons for Detour.
+// The Recast pipeline behind NavMesh::Build: voxelise the ground, erode it by the agent radius,
+// mark the obstacles' grown footprints unwalkable, then trace regions into polygons for Detour.
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
@@ -14,7 +14,7 @@ namespace {
 // Recast's usual values; in cells unless a name says otherwise.
 constexpr int kMaxVerticesPerPolygon = 6;
 constexpr float kMaxEdgeLengthUnits = 12.0f;
-constexpr float kMaxEdgeErrorCells = 0.7f;  // coarser cuts the rounded corners round obstacles
+constexpr float kMaxEdgeErrorCells = 1.3f;
 constexpr int kMergeRegionCells = 400;
 constexpr float kDetailSampleCells = 6.0f;
 
@@ -72,15 +72,26 @@ std::vector<float> Footprint(std::vector<glm::vec2> points) {
     return xyz;
 }
 
-// Recast marks a cell when its centre lies in the footprint; growing the footprint by half a
-// cell makes every cell the obstacle touches count, so thin walls cannot slip between centres.
-std::vector<float> CellCoveringFootprint(const NavObstacle& obstacle, float cellSize) {
-    const float half = cellSize * 0.5f;
-    std::vector<glm::vec2> grown;
-    grown.reserve(obstacle.points.size() * 4);
-    for (const glm::vec3& p : obstacle.points) {
-        for (const glm::vec2 offset : {glm::vec2(-half, -half), glm::vec2(half, -half),
+// The ground an obstacle takes from agents: its outline grown by the agent radius (an octagon
+// just outside the circle, so straight sides stay straight and simplify well) and by half a cell
+// (Recast marks a cell when its centre is inside, so every cell the area touches counts and thin
+// walls cannot slip between cell centres).
+std::vector<float> CarvedFootprint(const NavObstacle& obstacle, float agentRadius, float cellSize) {
+    std::vector<glm::vec2> grow;
+    const float reach = agentRadius / std::cos(glm::pi<float>() / 8.0f);
+    for (int k = 0; k < 8; ++k) {
+        const float angle = glm::pi<float>() / 8.0f + k * glm::pi<float>() / 4.0f;
+        const glm::vec2 octagon(std::cos(angle) * reach, std::sin(angle) * reach);
+        const float half = cellSize * 0.5f;
+        for (const glm::vec2 corner : {glm::vec2(-half, -half), glm::vec2(half, -half),
                                        glm::vec2(-half, half), glm::vec2(half, half)}) {
+            grow.push_back(octagon + corner);
+        }
+    }
+    std::vector<glm::vec2> grown;
+    grown.reserve(obstacle.points.size() * grow.size());
+    for (const glm::vec3& p : obstacle.points) {
+        for (const glm::vec2& offset : grow) {
             grown.push_back(glm::vec2(p.x, p.z) + offset);
         }
     }
@@ -171,13 +182,19 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, const NavBui
         error = "could not build the compact heightfield";
         return nullptr;
     }
+    // Erode first: it keeps agents a radius from the rim and from any drop. Obstacles come after
+    // with the radius already in their footprints, so they are not carved twice.
+    if (!rcErodeWalkableArea(&context, config.walkableRadius, *open)) {
+        error = "could not carve the walkable area";
+        return nullptr;
+    }
     // An obstacle blocks ground it stands on or hangs less than an agent's height above, unless
     // it is low enough to step over.
     for (const NavObstacle& obstacle : input.obstacles) {
-        const std::vector<float> footprint = CellCoveringFootprint(obstacle, config.cs);
-        if (footprint.empty()) {
+        if (obstacle.points.empty()) {
             continue;
         }
+        const std::vector<float> footprint = CarvedFootprint(obstacle, settings.agentRadius, config.cs);
         float low = obstacle.points[0].y, high = obstacle.points[0].y;
         for (const glm::vec3& p : obstacle.points) {
             low = std::min(low, p.y);
@@ -186,10 +203,9 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, const NavBui
         rcMarkConvexPolyArea(&context, footprint.data(), static_cast<int>(footprint.size() / 3),
                              low - settings.agentHeight, high - settings.agentMaxClimb, RC_NULL_AREA, *open);
     }
-    if (!rcErodeWalkableArea(&context, config.walkableRadius, *open) ||
-        !rcBuildDistanceField(&context, *open) ||
+    if (!rcBuildDistanceField(&context, *open) ||
         !rcBuildRegions(&context, *open, 0, config.minRegionArea, config.mergeRegionArea)) {
-        error = "could not carve and partition the walkable area";
+        error = "could not partition the walkable area";
         return nullptr;
     }
 

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
+#include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
 
 namespace rn {
@@ -55,6 +56,7 @@ void Engine::Tick(float frameSeconds) {
         system->PostUpdate();
     }
     SequenceScheduler::Get().Tick();
+    TweenManager::Get().Update(Time::deltaTime, Time::unscaledDeltaTime);
     world.RunLateUpdates();
     world.FlushDestroys();
     if (SceneManager::ProcessPendingLoad()) {
@@ -67,6 +69,7 @@ void Engine::Tick(float frameSeconds) {
 
 void Engine::Reset() {
     World::Get().Reset();
+    TweenManager::Get().Reset();
     SceneManager::Reset();
     Time::Reset();
     fixedAccumulator_ = 0.0;

@@ -228,6 +228,17 @@ TEST_F(AgentOnFloorWithBox, ManyAgentsShareOneCrowdAndAllArrive) {
     EXPECT_EQ(arrived, 40);
 }
 
+TEST_F(AgentOnFloorWithBox, ObjectMovedFromElsewhereWalksOnFromThere) {
+    NavMeshAgent& agent = MakeAgent(kStart);
+    agent.SetDestination(kTarget);
+    RunFrames(30);
+    const glm::vec3 teleport(4.0f, 0.0f, -6.0f);
+    agent.transform().SetPosition(teleport);
+    RunFrames(1);
+    EXPECT_LT(glm::distance(agent.transform().position(), teleport), 0.2f) << "snapped back to the old spot";
+    EXPECT_GT(FramesUntil([&] { return glm::distance(agent.transform().position(), kTarget) < 0.1f; }), 0);
+}
+
 TEST_F(AgentOnFloorWithBox, DisabledAgentLeavesTheCrowdAndComesBackWhereItStands) {
     NavMeshAgent& agent = MakeAgent(kStart);
     agent.SetDestination(kTarget);

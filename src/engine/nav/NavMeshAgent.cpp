@@ -15,6 +15,7 @@ namespace {
 // Below this the direction of motion is noise, so the agent keeps its heading.
 constexpr float kTurnMinSpeed = 0.1f;
 constexpr float kSameDestination = 1e-4f;
+constexpr float kMovedByOthers = 1e-3f;
 
 float Yaw(const glm::vec3& direction) {
     return std::atan2(direction.x, direction.z);
@@ -74,9 +75,14 @@ NavCrowd& NavMeshAgent::crowd() const {
     return *surface_->crowd();
 }
 
+bool NavMeshAgent::MovedByOthers() const {
+    return glm::distance(transform().position(), placedAt_) > kMovedByOthers;
+}
+
 void NavMeshAgent::JoinCrowd(NavMeshSurface& surface, int index) {
     surface_ = &surface;
     crowdIndex_ = index;
+    placedAt_ = transform().position();
     moveRequested_ = false;
     halted_ = false;
     warnedOffMesh_ = false;
@@ -134,6 +140,7 @@ void NavMeshAgent::BeforeCrowdUpdate() {
 void NavMeshAgent::FollowCrowd(float seconds) {
     Transform& body = transform();
     body.SetPosition(crowd().Position(crowdIndex_));
+    placedAt_ = body.position();
     const glm::vec3 motion = crowd().Velocity(crowdIndex_);
     if (glm::length(glm::vec2(motion.x, motion.z)) < kTurnMinSpeed || seconds <= 0.0f) {
         return;

@@ -11,7 +11,8 @@ class NavMeshSurface;
 
 // Walks its object over the navigation mesh it stands on, steered by that surface's crowd.
 // Every frame, after the components' updates, it sets the object's world position and turns
-// it toward where it is going. Moves in scaled time, so a time scale of 0 freezes it.
+// it toward where it is going. Moves in scaled time, so a time scale of 0 freezes it. Moving the
+// object from elsewhere puts the agent down again where it was moved to.
 class NavMeshAgent : public Component {
 public:
     float speed = 3.5f;           // units per second
@@ -47,6 +48,8 @@ private:
     glm::vec3 placementReach() const;
     NavCrowd& crowd() const;
 
+    // True when something else moved the object since the agent last placed it.
+    bool MovedByOthers() const;
     void JoinCrowd(NavMeshSurface& surface, int index);
     void LeaveCrowd();
     void BeforeCrowdUpdate();
@@ -58,6 +61,7 @@ private:
     NavMeshSurface* surface_ = nullptr;
     int crowdIndex_ = -1;
     glm::vec3 destination_{0.0f};
+    glm::vec3 placedAt_{0.0f};  // world position the agent last gave its object
     bool hasDestination_ = false;
     bool moveRequested_ = false;  // the crowd is steering toward destination_
     bool halted_ = false;         // the crowd was told to stand

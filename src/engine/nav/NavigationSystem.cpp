@@ -106,6 +106,9 @@ void NavigationSystem::MakeRoom(NavMeshSurface& surface) {
 
 void NavigationSystem::PostUpdate() {
     for (NavMeshAgent* agent : agents_) {
+        if (agent->isOnNavMesh() && agent->MovedByOthers()) {
+            agent->LeaveCrowd();
+        }
         if (!agent->isOnNavMesh() && !Place(*agent)) {
             agent->WarnOffMesh();
         }

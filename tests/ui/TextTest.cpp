@@ -197,9 +197,11 @@ TEST(FontFiles, MissingOrBrokenFontIsAnErrorNotACrash) {
     std::string error;
     EXPECT_EQ(Font::Load("/nonexistent/font.ttf", error), nullptr);
     EXPECT_THAT(error, ::testing::HasSubstr("/nonexistent/font.ttf"));
-    error.clear();
-    EXPECT_EQ(Font::Load("/etc/hostname", error), nullptr);
-    EXPECT_THAT(error, ::testing::HasSubstr("not a TrueType font"));
+    for (const char* notAFont : {"/etc/hostname", "/dev/null"}) {
+        error.clear();
+        EXPECT_EQ(Font::Load(notAFont, error), nullptr);
+        EXPECT_THAT(error, ::testing::HasSubstr("not a TrueType font"));
+    }
 }
 
 }  // namespace

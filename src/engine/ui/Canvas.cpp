@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace rn {
 namespace {
@@ -14,22 +17,49 @@ Canvas* CanvasAbove(const Canvas& canvas) {
     return parent ? parent->gameObject().GetComponentInParent<Canvas>() : nullptr;
 }
 
-void CollectGraphics(GameObject& object, std::vector<Graphic*>& out) {
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) {
-        return;
-    }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled()) {
-            out.push_back(graphic);
+glm::mat4 LocalMatrix(const Transform& transform) {
+    return glm::translate(glm::mat4(1.0f), transform.localPosition()) *
+           glm::mat4_cast(transform.localRotation()) * glm::scale(glm::mat4(1.0f), transform.localScale());
+}
+
+// One walk does it all, so each object's components are looked up once per pass.
+class LayoutPass {
+public:
+    explicit LayoutPass(float pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit) {}
+
+    void Visit(GameObject& object, const Rect& parentRect, const glm::mat4& parentToWorld, bool isRoot) {
+        if (!object.activeInHierarchy()) {
+            return;
+        }
+        if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !isRoot && !nested->enabled()) {
+            return;
+        }
+        Rect own = parentRect;
+        if (RectTransform* layout = object.GetComponent<RectTransform>()) {
+            if (isRoot) {
+                layout->Sync();
+                own = layout->rect();
+            } else {
+                layout->SyncIn(parentRect);
+                own = layout->RectIn(parentRect);
+            }
+        }
+        const glm::mat4 toWorld = parentToWorld * LocalMatrix(object.transform());
+        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+            if (graphic->isActiveAndEnabled()) {
+                elements.push_back({graphic, {own, pixelsPerUnit_}, toWorld});
+            }
+        }
+        for (Transform* child : object.transform().children()) {
+            Visit(child->gameObject(), own, toWorld, false);
         }
     }
-    for (Transform* child : object.transform().children()) {
-        CollectGraphics(child->gameObject(), out);
-    }
-}
+
+    std::vector<CanvasElement> elements;
+
+private:
+    float pixelsPerUnit_;
+};
 
 }  // namespace
 
@@ -86,12 +116,16 @@ bool Canvas::IsShown() const {
     return true;
 }
 
-std::vector<Graphic*> Canvas::GraphicsInDrawOrder() {
-    std::vector<Graphic*> graphics;
-    if (IsShown()) {
-        CollectGraphics(gameObject(), graphics);
+std::vector<CanvasElement> Canvas::LayOut() {
+    if (!IsShown()) {
+        return {};
     }
-    return graphics;
+    const Transform* parent = transform().parent();
+    const RectTransform* own = GetComponent<RectTransform>();
+    LayoutPass pass(scaleFactor());
+    pass.Visit(gameObject(), own ? own->ParentRect() : Rect{},
+               parent ? parent->localToWorldMatrix() : glm::mat4(1.0f), true);
+    return std::move(pass.elements);
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {

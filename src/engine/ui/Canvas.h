@@ -7,10 +7,16 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace rn {
 
-class Graphic;
+// A drawn graphic with its layout as of the canvas's last pass.
+struct CanvasElement {
+    Graphic* graphic;
+    MeshContext context;
+    glm::mat4 toWorld;  // from the graphic's own space to the world (pixels for screen canvases)
+};
 
 enum class RenderMode {
     ScreenSpaceOverlay,  // drawn over the 3D scene, laid out in reference pixels
@@ -63,9 +69,10 @@ public:
     // This canvas and every canvas above it enabled, on an active object.
     bool IsShown() const;
 
-    // The graphics of this canvas's tree that are drawn, bottom first: hierarchy order, parents
-    // under children, later siblings on top; nested canvases that are off are left out.
-    std::vector<Graphic*> GraphicsInDrawOrder();
+    // Brings the layout of this canvas's tree up to date, top down, and lists the graphics that
+    // are drawn, bottom first: hierarchy order, parents under children, later siblings on top;
+    // nested canvases that are off are left out. Empty while the canvas is not shown.
+    std::vector<CanvasElement> LayOut();
     // Shown root canvases, bottom first.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
 

@@ -3,7 +3,6 @@
 #include <stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -16,15 +15,25 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path, std::string&
     if (auto existing = loaded[path].lock()) {
         return existing;
     }
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
         error = "cannot open font file " + path.string();
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font());
-    font->data_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    font->data_.resize(static_cast<std::size_t>(file.tellg()));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(font->data_.data()),
+                   static_cast<std::streamsize>(font->data_.size()))) {
+        error = "cannot read font file " + path.string();
+        return nullptr;
+    }
     font->info_ = std::make_unique<stbtt_fontinfo>();
-    const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
+    // stb_truetype trusts the file; a font header is 12 bytes, so anything shorter is turned away
+    // before it reads past the end. Only installed system fonts are loaded.
+    constexpr std::size_t kHeaderSize = 12;
+    const int offset =
+        font->data_.size() < kHeaderSize ? -1 : stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(font->info_.get(), font->data_.data(), offset)) {
         error = "not a TrueType font: " + path.string();
         return nullptr;

@@ -18,4 +18,13 @@ Canvas* Graphic::canvas() const {
     return gameObject().GetComponentInParent<Canvas>();
 }
 
+MeshContext Graphic::CurrentContext() {
+    Canvas* owner = canvas();
+    return {rectTransform().rect(), owner ? owner->scaleFactor() : 1.0f};
+}
+
+void Graphic::BuildMesh(UiMesh& mesh) {
+    BuildMesh(mesh, CurrentContext());
+}
+
 }  // namespace rn

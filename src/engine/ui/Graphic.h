@@ -3,12 +3,19 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiMesh.h"
 
 namespace rn {
 
 class Canvas;
 class RectTransform;
+
+// What a graphic needs to know to build its triangles.
+struct MeshContext {
+    Rect rect;                   // its rectangle, in its own space
+    float pixelsPerUnit = 1.0f;  // screen pixels per canvas unit
+};
 
 // Something a canvas draws and the pointer can hit: images and texts.
 class Graphic : public Component {
@@ -29,7 +36,10 @@ public:
     Canvas* canvas() const;
 
     // Appends this graphic's triangles in the object's own space (pivot at the origin).
-    virtual void BuildMesh(UiMesh& mesh) = 0;
+    virtual void BuildMesh(UiMesh& mesh, const MeshContext& context) = 0;
+    // The same, looking its rectangle and canvas up.
+    void BuildMesh(UiMesh& mesh);
+    MeshContext CurrentContext();
 
 protected:
     void Awake() override;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/RectTransform.h"
-
 namespace rn {
 namespace {
 
@@ -35,11 +33,12 @@ void Image::SetFillAmount(float amount) {
     fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
 }
 
-Rect Image::DrawnRect() {
-    RectTransform& layout = rectTransform();
-    const Rect area = layout.rect();
+Rect Image::DrawnRect(const Rect& area) const {
     if (preserveAspect_ && type_ != Type::Sliced) {
-        return FitAspect(area, sprite_.rect.size(), layout.pivot());
+        // The rectangle's corner sits at -pivot × size, which gives the pivot back.
+        const glm::vec2 pivot =
+            area.size().x > 0 && area.size().y > 0 ? -area.min() / area.size() : glm::vec2(0.5f);
+        return FitAspect(area, sprite_.rect.size(), pivot);
     }
     return area;
 }
@@ -80,9 +79,9 @@ void Image::AddSliced(UiMesh& mesh, Rect where) const {
     }
 }
 
-void Image::BuildMesh(UiMesh& mesh) {
+void Image::BuildMesh(UiMesh& mesh, const MeshContext& context) {
     mesh.UseTexture({sprite_.texture.get(), nullptr});
-    const Rect where = DrawnRect();
+    const Rect where = DrawnRect(context.rect);
     const bool sliced = type_ == Type::Sliced && sprite_.rect.width > 0.0f && sprite_.rect.height > 0.0f;
     if (sliced) {
         AddSliced(mesh, where);

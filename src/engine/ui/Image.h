@@ -33,10 +33,11 @@ public:
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
-    void BuildMesh(UiMesh& mesh) override;
+    using Graphic::BuildMesh;
+    void BuildMesh(UiMesh& mesh, const MeshContext& context) override;
 
 private:
-    Rect DrawnRect();
+    Rect DrawnRect(const Rect& area) const;
     void AddPiece(UiMesh& mesh, Rect where, Rect uv, const std::vector<Triangle2>& unitTriangles) const;
     void AddSliced(UiMesh& mesh, Rect where) const;
 

@@ -30,30 +30,47 @@ Rect RectTransform::rect() const {
     if (const auto placement = PlacementOf(*this)) {
         return {-placement->size.x * 0.5f, -placement->size.y * 0.5f, placement->size.x, placement->size.y};
     }
-    const Rect parent = ParentRect();
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
     const glm::vec2 size = (anchorMax_ - anchorMin_) * parent.size() + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-glm::vec2 RectTransform::AnchorReference() const {
-    const Rect parent = ParentRect();
-    const glm::vec2 low = parent.PointAt(anchorMin_);
-    const glm::vec2 high = parent.PointAt(anchorMax_);
-    return low + (high - low) * pivot_;
+bool RectTransform::PlaceOnScreen() {
+    const auto placement = PlacementOf(*this);
+    if (!placement) {
+        return false;
+    }
+    // Written only on change, so a canvas that stays put never counts as moved.
+    Transform& own = transform();
+    const glm::vec3 position(placement->center, own.localPosition().z);
+    const glm::vec3 scale(placement->scale, placement->scale, 1.0f);
+    if (own.localPosition() != position) {
+        own.SetLocalPosition(position);
+    }
+    if (own.localScale() != scale) {
+        own.SetLocalScale(scale);
+    }
+    anchoredPosition_ = writtenLocal_ = placement->center;
+    synced_ = true;
+    return true;
 }
 
 void RectTransform::Sync() {
+    if (!PlaceOnScreen()) {
+        SyncIn(ParentRect());
+    }
+}
+
+void RectTransform::SyncIn(const Rect& parent) {
     Transform& own = transform();
     const glm::vec3 local = own.localPosition();
     const glm::vec2 now(local);
-    if (const auto placement = PlacementOf(*this)) {
-        own.SetLocalPosition({placement->center, local.z});
-        own.SetLocalScale({placement->scale, placement->scale, 1.0f});
-        anchoredPosition_ = writtenLocal_ = placement->center;
-        synced_ = true;
-        return;
-    }
-    const glm::vec2 reference = AnchorReference();
+    const glm::vec2 low = parent.PointAt(anchorMin_);
+    const glm::vec2 high = parent.PointAt(anchorMax_);
+    const glm::vec2 reference = low + (high - low) * pivot_;
     if (!synced_) {
         anchoredPosition_ = now - reference;  // keeps where the transform already put it
     } else if (now != writtenLocal_) {
@@ -141,7 +158,10 @@ Rect RectTransform::WorldRect() {
 
 std::optional<glm::vec2> RectTransform::ScreenPointToLocal(glm::vec2 screenPoint) {
     SyncWithAncestors();
-    const glm::mat4 toLocal = transform().worldToLocalMatrix();
+    return ScreenPointOnPlane(transform().worldToLocalMatrix(), screenPoint);
+}
+
+std::optional<glm::vec2> ScreenPointOnPlane(const glm::mat4& toLocal, glm::vec2 screenPoint) {
     const glm::vec3 origin(toLocal * glm::vec4(screenPoint, 0.0f, 1.0f));
     const glm::vec3 direction(toLocal * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f));
     if (std::abs(direction.z) < 1e-6f) {

@@ -60,8 +60,12 @@ public:
     void SyncWithAncestors();
     void Sync();
 
+    // The same for a parent rectangle already known, as the canvas's layout pass has it.
+    Rect RectIn(const Rect& parent) const;
+    void SyncIn(const Rect& parent);
+
 private:
-    glm::vec2 AnchorReference() const;
+    bool PlaceOnScreen();
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};
@@ -72,6 +76,10 @@ private:
     glm::vec2 writtenLocal_{0.0f};
     bool synced_ = false;
 };
+
+// Where a screen point, looking along +z, meets the z = 0 plane of a space given by its
+// world-to-local matrix; nothing when the plane is seen edge-on.
+std::optional<glm::vec2> ScreenPointOnPlane(const glm::mat4& worldToLocal, glm::vec2 screenPoint);
 
 // The object's rect transform, added when it has none.
 RectTransform& RequireRectTransform(GameObject& object);

@@ -1,22 +1,17 @@
 #include "engine/ui/Text.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/RectTransform.h"
 
 namespace rn {
 
 Text::Text() : font_(Font::Default()) {}
 
 const TextLayout& Text::Layout() {
-    Canvas* owner = canvas();
-    LayoutKey key{text_,
-                  fontSize_,
-                  alignment_,
-                  wordWrap_,
-                  font_.get(),
-                  rectTransform().rect(),
-                  owner ? owner->scaleFactor() : 1.0f,
+    return LayoutFor(CurrentContext());
+}
+
+const TextLayout& Text::LayoutFor(const MeshContext& context) {
+    LayoutKey key{text_,  fontSize_, alignment_, wordWrap_, font_.get(), context.rect, context.pixelsPerUnit,
                   color()};
     if (laidOutFor_ == key) {
         return layout_;
@@ -28,9 +23,9 @@ const TextLayout& Text::Layout() {
     return layout_;
 }
 
-void Text::BuildMesh(UiMesh& mesh) {
+void Text::BuildMesh(UiMesh& mesh, const MeshContext& context) {
     const glm::vec4 tinted = tint();
-    for (const LaidGlyph& glyph : Layout().glyphs) {
+    for (const LaidGlyph& glyph : LayoutFor(context).glyphs) {
         mesh.UseTexture({nullptr, glyph.atlas});
         const glm::vec4 colour = glyph.color * tinted;
         // Atlas texel coordinates; the renderer divides by the atlas size when it draws, as the

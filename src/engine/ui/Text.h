@@ -31,9 +31,12 @@ public:
     // The lines and glyphs as they are drawn now; laid out again only when something changed.
     const TextLayout& Layout();
 
-    void BuildMesh(UiMesh& mesh) override;
+    using Graphic::BuildMesh;
+    void BuildMesh(UiMesh& mesh, const MeshContext& context) override;
 
 private:
+    const TextLayout& LayoutFor(const MeshContext& context);
+
     struct LayoutKey {
         std::string text;
         float fontSize;

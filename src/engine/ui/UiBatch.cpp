@@ -1,10 +1,7 @@
 #include "engine/ui/UiBatch.h"
 
-#include "engine/core/Transform.h"
-
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 namespace rn {
 
@@ -14,11 +11,10 @@ void UiBatch::Build() {
     UiMesh local;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         UiMesh& target = canvas->renderMode() == RenderMode::WorldSpace ? world : overlay;
-        for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
-            graphic->rectTransform().SyncWithAncestors();
+        for (const CanvasElement& element : canvas->LayOut()) {
             local.Clear();
-            graphic->BuildMesh(local);
-            target.Append(local, graphic->transform().localToWorldMatrix());
+            element.graphic->BuildMesh(local, element.context);
+            target.Append(local, element.toWorld);
         }
     }
 }

@@ -5,6 +5,14 @@
 #include "engine/ui/RectTransform.h"
 
 namespace rn {
+namespace {
+
+bool Contains(const CanvasElement& element, glm::vec2 screenPoint) {
+    const auto local = ScreenPointOnPlane(glm::inverse(element.toWorld), screenPoint);
+    return local && element.context.rect.Contains(*local);
+}
+
+}  // namespace
 
 std::vector<UiRaycastResult> RaycastAll(glm::vec2 screenPoint) {
     std::vector<UiRaycastResult> hits;
@@ -12,9 +20,9 @@ std::vector<UiRaycastResult> RaycastAll(glm::vec2 screenPoint) {
         if (canvas->renderMode() != RenderMode::ScreenSpaceOverlay) {
             continue;
         }
-        for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
-            if (graphic->raycastTarget() && graphic->rectTransform().ContainsScreenPoint(screenPoint)) {
-                hits.push_back({&graphic->gameObject(), graphic});
+        for (const CanvasElement& element : canvas->LayOut()) {
+            if (element.graphic->raycastTarget() && Contains(element, screenPoint)) {
+                hits.push_back({&element.graphic->gameObject(), element.graphic});
             }
         }
     }

@@ -36,6 +36,7 @@ glm::vec3 RotationToEuler(const glm::quat& rotation) {
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(rotation);
+    ++changeCount_;
 }
 
 glm::vec3 Transform::position() const {
@@ -44,6 +45,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    ++changeCount_;
 }
 
 glm::quat Transform::rotation() const {
@@ -129,6 +131,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    ++changeCount_;
     if (parent_) {
         parent_->children_.push_back(this);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -22,11 +23,17 @@ public:
     GameObject& gameObject() const { return *gameObject_; }
 
     glm::vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        localPosition_ = position;
+        ++changeCount_;
+    }
     glm::quat localRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& rotation);
     glm::vec3 localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        localScale_ = scale;
+        ++changeCount_;
+    }
 
     glm::vec3 position() const;
     void SetPosition(const glm::vec3& position);
@@ -65,6 +72,10 @@ public:
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
 
+    // Grows with every change to any transform, so caches of world poses (physics) can tell
+    // cheaply whether anything may have moved since they last looked.
+    static std::uint64_t changeCount() { return changeCount_; }
+
 private:
     friend class World;
 
@@ -74,6 +85,7 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    static inline std::uint64_t changeCount_ = 0;
 };
 
 // Euler degrees (applied z, x, y) to a rotation and back; angles come back in [0, 360).

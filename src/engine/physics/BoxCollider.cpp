@@ -1,0 +1,52 @@
+#include "engine/physics/BoxCollider.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/BulletBridge.h"
+#include "engine/physics/ShapeTriangles.h"
+
+namespace rn {
+
+void BoxCollider::SetSize(const glm::vec3& size) {
+    size_ = glm::abs(size);
+    SizeChanged();
+}
+
+glm::vec3 BoxCollider::HalfExtents(const glm::vec3& scale) const {
+    return size_ * glm::abs(scale) * 0.5f;
+}
+
+std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const glm::vec3& scale) const {
+    const glm::vec3 half = HalfExtents(scale);
+    auto box = std::make_unique<btBoxShape>(ToBullet(half));
+    // Bullet keeps the margin inside the box; thin boxes need a thinner one.
+    const float thinnest = std::min({half.x, half.y, half.z});
+    box->setMargin(std::min(box->getMargin(), thinnest * 0.5f));
+    return box;
+}
+
+std::optional<shape::LocalHit> BoxCollider::RaycastLocal(const glm::vec3& origin, const glm::vec3& direction,
+                                                         float maxDistance, const glm::vec3& scale) const {
+    return shape::RayBox(origin, direction, maxDistance, HalfExtents(scale));
+}
+
+glm::vec3 BoxCollider::ClosestPointLocal(const glm::vec3& point, const glm::vec3& scale) const {
+    return shape::ClosestPointOnBox(point, HalfExtents(scale));
+}
+
+Bounds BoxCollider::BoundsAt(const Pose& shapePose) const {
+    const glm::mat3 axes = glm::mat3_cast(shapePose.rotation);
+    const glm::vec3 half = HalfExtents(shapePose.scale);
+    glm::vec3 extents(0.0f);
+    for (int column = 0; column < 3; ++column) {
+        extents += glm::abs(axes[column]) * half[column];
+    }
+    return {shapePose.position, extents};
+}
+
+void BoxCollider::AppendWorldTriangles(std::vector<glm::vec3>& vertices, std::vector<int>& indices) const {
+    const Pose pose = ShapePose();
+    AppendBoxTriangles(pose, HalfExtents(pose.scale), vertices, indices);
+}
+
+}  // namespace rn

@@ -1,0 +1,188 @@
+#include "engine/physics/TriggerTracker.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletBridge.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace rn {
+namespace {
+
+// Shapes this close count as touching, so a body resting exactly on a surface does not flicker.
+constexpr btScalar kTouchDistance = 1e-3f;
+
+bool MayTrigger(const Collider& a, const Collider& b) {
+    return (a.isTrigger() || b.isTrigger()) && a.attachedRigidbody() != b.attachedRigidbody();
+}
+
+bool CanHear(const GameObject& object) {
+    return object.activeInHierarchy() && !object.IsBeingDestroyed();
+}
+
+}  // namespace
+
+void TriggerTracker::Update() {
+    queryWorld_.getBroadphase()->calculateOverlappingPairs(queryWorld_.getDispatcher());
+    touching_.clear();
+    btBroadphasePairArray& candidates = queryWorld_.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < candidates.size(); ++i) {
+        btBroadphasePair& candidate = candidates[i];
+        Collider* a = ColliderOf(*candidate.m_pProxy0);
+        Collider* b = ColliderOf(*candidate.m_pProxy1);
+        if (!MayTrigger(*a, *b) ||
+            !TestAabbAgainstAabb2(candidate.m_pProxy0->m_aabbMin, candidate.m_pProxy0->m_aabbMax,
+                                  candidate.m_pProxy1->m_aabbMin, candidate.m_pProxy1->m_aabbMax) ||
+            !Touching(candidate)) {
+            continue;
+        }
+        if (a->SlotIndex() > b->SlotIndex()) {
+            std::swap(a, b);
+        }
+        touching_.push_back({(std::uint64_t{a->SlotIndex()} << 32) | b->SlotIndex(), a, b, 0});
+    }
+    std::sort(touching_.begin(), touching_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+
+    exits_.clear();
+    enters_.clear();
+    auto before = pairs_.begin();
+    for (Pair& now : touching_) {
+        for (; before != pairs_.end() && before->key < now.key; ++before) {
+            exits_.push_back({before->a, before->b, before->told});
+        }
+        if (before != pairs_.end() && before->key == now.key) {
+            now.told = before->told;
+            ++before;
+        } else {
+            enters_.push_back(now.key);
+        }
+    }
+    for (; before != pairs_.end(); ++before) {
+        exits_.push_back({before->a, before->b, before->told});
+    }
+    pairs_.swap(touching_);
+
+    for (const Exit& exit : exits_) {
+        Send(exit);
+    }
+    for (const std::uint64_t key : enters_) {
+        Enter(key);
+    }
+}
+
+bool TriggerTracker::Touching(btBroadphasePair& pair) {
+    const auto* objectA = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* objectB = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const btCollisionObjectWrapper a(nullptr, objectA->getCollisionShape(), objectA,
+                                     objectA->getWorldTransform(), -1, -1);
+    const btCollisionObjectWrapper b(nullptr, objectB->getCollisionShape(), objectB,
+                                     objectB->getWorldTransform(), -1, -1);
+    btDispatcher& dispatcher = *queryWorld_.getDispatcher();
+    if (!pair.m_algorithm) {
+        pair.m_algorithm = dispatcher.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        if (!pair.m_algorithm) {
+            return false;
+        }
+    }
+    // Only this step's contacts decide; kept ones may lag behind a shape that slid away.
+    manifolds_.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds_);
+    for (int i = 0; i < manifolds_.size(); ++i) {
+        manifolds_[i]->clearManifold();
+    }
+    btManifoldResult result(&a, &b);
+    pair.m_algorithm->processCollision(&a, &b, queryWorld_.getDispatchInfo(), &result);
+    manifolds_.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds_);
+    for (int i = 0; i < manifolds_.size(); ++i) {
+        for (int j = 0; j < manifolds_[i]->getNumContacts(); ++j) {
+            if (manifolds_[i]->getContactPoint(j).getDistance() <= kTouchDistance) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t key) {
+    auto found = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                                  [](const Pair& pair, std::uint64_t wanted) { return pair.key < wanted; });
+    return found != pairs_.end() && found->key == key ? &*found : nullptr;
+}
+
+void TriggerTracker::Enter(std::uint64_t key) {
+    Pair* pair = Find(key);
+    if (!pair || pair->told != 0) {
+        return;  // left the world during an earlier callback
+    }
+    pair->told = 1;
+    Notify(*pair->a, *pair->b, true);
+    if ((pair = Find(key))) {
+        pair->told = 2;
+        Notify(*pair->b, *pair->a, true);
+    }
+}
+
+void TriggerTracker::Send(const Exit& exit) {
+    for (int side = 0; side < exit.told; ++side) {
+        Collider* self = (side == 0 ? exit.a : exit.b).Get();
+        Collider* other = (side == 0 ? exit.b : exit.a).Get();
+        if (self && other) {
+            Notify(*self, *other, false);
+        }
+    }
+}
+
+std::vector<TriggerTracker::Exit> TriggerTracker::Remove(const Collider& collider) {
+    std::vector<Exit> owed;
+    std::erase_if(pairs_, [&](const Pair& pair) {
+        if (pair.a != &collider && pair.b != &collider) {
+            return false;
+        }
+        owed.push_back({pair.a, pair.b, pair.told});
+        return true;
+    });
+    return owed;
+}
+
+void TriggerTracker::SendExits(const std::vector<Exit>& exits) {
+    for (const Exit& exit : exits) {
+        Send(exit);
+    }
+}
+
+void TriggerTracker::Notify(Collider& self, Collider& other, bool enter) {
+    // The object of the body the collider moves with hears it too, if that is another object.
+    const Rigidbody* body = self.attachedRigidbody();
+    GameObject& own = self.gameObject();
+    const Ref<GameObject> bodyObject(body && &body->gameObject() != &own ? &body->gameObject() : nullptr);
+    const Ref<Collider> otherRef(&other);
+    NotifyObject(own, otherRef, enter);
+    if (GameObject* extra = bodyObject.Get()) {
+        NotifyObject(*extra, otherRef, enter);
+    }
+}
+
+void TriggerTracker::NotifyObject(GameObject& target, const Ref<Collider>& other, bool enter) {
+    const Ref<GameObject> targetRef(&target);
+    const std::size_t count = target.components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject* object = targetRef.Get();
+        Collider* with = other.Get();
+        if (!object || !with || !CanHear(*object) || i >= object->components().size()) {
+            return;
+        }
+        Component& component = *object->components()[i];
+        if (component.IsBeingDestroyed()) {
+            continue;
+        }
+        if (enter) {
+            component.OnTriggerEnter(*with);
+        } else {
+            component.OnTriggerExit(*with);
+        }
+    }
+}
+
+}  // namespace rn

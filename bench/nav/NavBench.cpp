@@ -71,7 +71,8 @@ void BM_Frame64AgentsWalking(benchmark::State& state) {
     int turns = 0;
     for (auto _ : state) {
         for (Walker& w : walkers) {
-            if (w.agent->remainingDistance() < 0.5f) {
+            // The guards check arrival by straight distance, as here.
+            if (glm::distance(w.agent->transform().position(), w.b) < 0.5f) {
                 std::swap(w.a, w.b);
                 w.agent->SetDestination(w.b);
                 ++turns;

@@ -1,0 +1,53 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Registry.h"
+#include "engine/render/Screen.h"
+
+namespace rn {
+
+Camera* Camera::main() {
+    for (Camera* camera : Registry<Camera>::items()) {
+        if (camera->gameObject().CompareTag("MainCamera")) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+const std::vector<Camera*>& Camera::allCameras() {
+    return Registry<Camera>::items();
+}
+
+Camera::~Camera() {
+    Registry<Camera>::Remove(this);
+}
+
+void Camera::OnEnable() {
+    Registry<Camera>::Add(this);
+}
+
+void Camera::OnDisable() {
+    Registry<Camera>::Remove(this);
+}
+
+int Camera::pixelWidth() const {
+    return Screen::width;
+}
+
+int Camera::pixelHeight() const {
+    return Screen::height;
+}
+
+CameraView Camera::View() const {
+    CameraView view;
+    view.position = transform().position();
+    view.rotation = transform().rotation();
+    view.fieldOfView = fieldOfView_;
+    view.nearClip = nearClip_;
+    view.farClip = farClip_;
+    view.screenSize = {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    return view;
+}
+
+}  // namespace rn

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace rn {
+
+// The live members of one kind (enabled cameras, lights, renderers), in the order they were
+// enabled, so the renderer finds them without walking every object each frame.
+template <class T>
+class Registry {
+public:
+    static const std::vector<T*>& items() { return Storage(); }
+    static void Add(T* item) {
+        if (std::find(Storage().begin(), Storage().end(), item) == Storage().end()) {
+            Storage().push_back(item);
+        }
+    }
+    static void Remove(T* item) { std::erase(Storage(), item); }
+
+private:
+    static std::vector<T*>& Storage() {
+        static std::vector<T*> storage;
+        return storage;
+    }
+};
+
+}  // namespace rn

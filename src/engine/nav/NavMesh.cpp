@@ -61,7 +61,9 @@ std::optional<NavPoint> NavMesh::FindNearest(const glm::vec3& point, const glm::
     const dtStatus status =
         query_->findNearestPoly(glm::value_ptr(point), glm::value_ptr(halfExtents), &filter_,
                                 &nearest.polygon, glm::value_ptr(nearest.position));
-    if (dtStatusFailed(status) || nearest.polygon == 0) {
+    // Detour picks among polygons whose bounds overlap the box, so its point may lie outside it.
+    const bool inside = glm::all(glm::lessThanEqual(glm::abs(nearest.position - point), halfExtents + 1e-4f));
+    if (dtStatusFailed(status) || nearest.polygon == 0 || !inside) {
         return std::nullopt;
     }
     return nearest;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavigationSystem.h"
 
 namespace rn {
@@ -10,6 +11,10 @@ namespace {
 constexpr int kInitialCrowdCapacity = 32;
 
 }  // namespace
+
+bool NavMeshSurface::BuildNavMesh() {
+    return BuildNavMesh(CollectNavGeometry(gameObject(), walkableLayerMask));
+}
 
 bool NavMeshSurface::BuildNavMesh(const NavBuildInput& input) {
     std::string error;

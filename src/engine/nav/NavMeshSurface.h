@@ -8,6 +8,7 @@
 #include "engine/nav/NavBuildSettings.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/LayerMask.h"
 
 namespace rn {
 
@@ -18,9 +19,12 @@ public:
     NavBuildSettings buildSettings;
     // Colliders on these layers are ground; every other solid collider under the object is an
     // obstacle. The game names its ground layer here.
-    std::uint32_t walkableLayerMask = ~0u;
+    std::uint32_t walkableLayerMask = kAllLayers;
 
-    // Builds from the given geometry. On failure logs why and keeps the previous mesh.
+    // Builds from the colliders under this object as they are now (see CollectNavGeometry).
+    // On failure logs why and keeps the previous mesh.
+    bool BuildNavMesh();
+    // Builds from the given geometry instead, with the same failure rule.
     bool BuildNavMesh(const NavBuildInput& input);
 
     const NavMesh* navMesh() const { return mesh_.get(); }

@@ -166,7 +166,7 @@ TEST_F(Layout, CanvasScalesTheReferenceResolutionToTheScreen) {
 }
 
 TEST_F(Layout, ScreenCanvasCoversTheWindowInReferenceUnits) {
-    Canvas::SetScreenSize({1280, 720});
+    SetScreen(1280, 720);
     Canvas& canvas = MakeCanvas();
     RectTransform& topRight = MakeElement("topRight", canvas, {0, 0}, {192, 108});
     topRight.SetAnchors({1, 1}, {1, 1});
@@ -175,7 +175,7 @@ TEST_F(Layout, ScreenCanvasCoversTheWindowInReferenceUnits) {
     ExpectRect(canvas.GetComponent<RectTransform>()->rect(), {-960, -540, 1920, 1080});
     ExpectRect(topRight.WorldRect(), {1280 - 128, 720 - 72, 128, 72});
 
-    Canvas::SetScreenSize({1080, 2400});
+    SetScreen(1080, 2400);
     ExpectRect(canvas.GetComponent<RectTransform>()->rect(),
                {-960, -2400 / 0.5625f / 2, 1920, 2400 / 0.5625f});
     ExpectRect(topRight.WorldRect(), {1080 - 108, 2400 - 60.75f, 108, 60.75f});

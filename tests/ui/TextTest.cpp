@@ -159,7 +159,7 @@ TEST_F(Label, AlignmentPlacesTheBlockInTheRectangle) {
 }
 
 TEST_F(Label, GlyphsAreRasterizedOnceAtTheSizeTheyAppearOnScreen) {
-    Canvas::SetScreenSize({3840, 2160});
+    SetScreen(3840, 2160);
     Text& label = MakeLabel("Ж", {200, 100});
     const TextLayout& layout = label.Layout();
     ASSERT_EQ(layout.glyphs.size(), 1u);

@@ -50,7 +50,7 @@ TEST_F(Batch, DrawsCanvasesBySortOrderAndEachInHierarchyOrder) {
 }
 
 TEST_F(Batch, OverlayIsInScreenPixels) {
-    Canvas::SetScreenSize({960, 540});
+    SetScreen(960, 540);
     Canvas& canvas = MakeCanvas();
     Square(canvas, 1.0f, {100, 0});
     UiBatch batch;

@@ -4,6 +4,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,11 +15,17 @@ class UiFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Canvas::SetScreenSize({1920.0f, 1080.0f});
+        saved_ = {Screen::width, Screen::height};
+        SetScreen(1920, 1080);
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Canvas::SetScreenSize({1920.0f, 1080.0f});
+        SetScreen(saved_.x, saved_.y);
+    }
+
+    static void SetScreen(int width, int height) {
+        Screen::width = width;
+        Screen::height = height;
     }
 
     static Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
@@ -38,6 +45,9 @@ protected:
         layout.SetAnchoredPosition(position);
         return layout;
     }
+
+private:
+    glm::ivec2 saved_{0};
 };
 
 }  // namespace rn::test

@@ -6,11 +6,16 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace rn {
 namespace {
+
+glm::vec2 ScreenSize() {
+    return {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+}
 
 Canvas* CanvasAbove(const Canvas& canvas) {
     const Transform* parent = canvas.transform().parent();
@@ -94,7 +99,7 @@ float Canvas::scaleFactor() {
     if (root.renderMode_ == RenderMode::WorldSpace) {
         return 1.0f;
     }
-    return CanvasScaleFactor(screenSize_, root.referenceResolution_, root.screenMatchMode_,
+    return CanvasScaleFactor(ScreenSize(), root.referenceResolution_, root.screenMatchMode_,
                              root.matchWidthOrHeight_);
 }
 
@@ -102,9 +107,10 @@ std::optional<CanvasPlacement> Canvas::ScreenPlacement() const {
     if (renderMode_ != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) {
         return std::nullopt;
     }
+    const glm::vec2 screen = ScreenSize();
     const float scale =
-        CanvasScaleFactor(screenSize_, referenceResolution_, screenMatchMode_, matchWidthOrHeight_);
-    return CanvasPlacement{screenSize_ / scale, screenSize_ * 0.5f, scale};
+        CanvasScaleFactor(screen, referenceResolution_, screenMatchMode_, matchWidthOrHeight_);
+    return CanvasPlacement{screen / scale, screen * 0.5f, scale};
 }
 
 bool Canvas::IsShown() const {

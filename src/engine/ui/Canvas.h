@@ -35,7 +35,8 @@ enum class ScreenMatchMode {
 float CanvasScaleFactor(glm::vec2 screen, glm::vec2 reference, ScreenMatchMode mode,
                         float matchWidthOrHeight);
 
-// Where a root screen-space canvas sits: its size in reference units, centre in pixels, scale.
+// Where a root screen-space canvas sits on the Screen: its size in reference units, centre in
+// pixels, scale.
 struct CanvasPlacement {
     glm::vec2 size;
     glm::vec2 center;
@@ -76,16 +77,11 @@ public:
     // Shown root canvases, bottom first.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
 
-    // The drawable size in pixels, kept up to date by the app from the window.
-    static glm::vec2 screenSize() { return screenSize_; }
-    static void SetScreenSize(glm::vec2 pixels) { screenSize_ = pixels; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    static inline glm::vec2 screenSize_{1920.0f, 1080.0f};
     static inline std::vector<Canvas*> enabled_;
     static inline std::uint64_t created_ = 0;
 

@@ -17,11 +17,9 @@ glm::vec3 BoxCollider::HalfExtents(const glm::vec3& scale) const {
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const glm::vec3& scale) const {
-    const glm::vec3 half = HalfExtents(scale);
-    auto box = std::make_unique<btBoxShape>(ToBullet(half));
-    // Bullet keeps the margin inside the box; thin boxes need a thinner one.
-    const float thinnest = std::min({half.x, half.y, half.z});
-    box->setMargin(std::min(box->getMargin(), thinnest * 0.5f));
+    auto box = std::make_unique<btBoxShape>(ToBullet(HalfExtents(scale)));
+    // Bullet rounds a box's corners by its margin; triggers and contacts should meet the true box.
+    box->setMargin(0.0f);
     return box;
 }
 

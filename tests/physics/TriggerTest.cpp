@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/Collider.h"
+
+namespace rn::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+std::vector<std::string> journal;
+
+// Writes "<listener> enter|exit <other object>" for every trigger callback it hears.
+class Listener : public Component {
+public:
+    explicit Listener(std::string name) : name_(std::move(name)) {}
+    std::function<void(Collider&)> onEnter;
+
+    void OnTriggerEnter(Collider& other) override {
+        journal.push_back(name_ + " enter " + other.gameObject().name());
+        if (onEnter) {
+            onEnter(other);
+        }
+    }
+    void OnTriggerExit(Collider& other) override {
+        journal.push_back(name_ + " exit " + other.gameObject().name());
+    }
+
+private:
+    std::string name_;
+};
+
+class Triggers : public PhysicsFixture {
+protected:
+    void SetUp() override {
+        PhysicsFixture::SetUp();
+        journal.clear();
+    }
+    static std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        taken.swap(journal);
+        return taken;
+    }
+    // A kinematic ninja with a trigger ball, and a static crate 5 units ahead of it.
+    void MakeNinjaAndCrate() {
+        ninja = Place("ninja", {0, 0, 0});
+        ninjaTrigger = &AddSphere(ninja, 0.5f, true);
+        AddBody(ninja, true);
+        ninja->AddComponent<Listener>("ninja");
+        crate = Place("crate", {0, 0, 5});
+        AddBox(crate, {1, 1, 1});
+        crate->AddComponent<Listener>("crate");
+    }
+    void MoveNinjaTo(const glm::vec3& position) { ninja->transform().SetPosition(position); }
+
+    GameObject* ninja = nullptr;
+    Collider* ninjaTrigger = nullptr;
+    GameObject* crate = nullptr;
+};
+
+TEST_F(Triggers, EnterOnceStaySilentThenExitOnBothSides) {
+    MakeNinjaAndCrate();
+    Step();
+    EXPECT_THAT(Take(), IsEmpty());
+    MoveNinjaTo({0, 0, 4.2f});  // ball reaches z 4.7, the crate starts at 4.5
+    Step();
+    EXPECT_THAT(Take(), UnorderedElementsAre("ninja enter crate", "crate enter ninja"));
+    MoveNinjaTo({0.1f, 0, 4.6f});
+    RunFrames(10);
+    EXPECT_THAT(Take(), IsEmpty());
+    MoveNinjaTo({0, 0, 3.9f});  // 0.1 short of touching
+    Step();
+    EXPECT_THAT(Take(), UnorderedElementsAre("ninja exit crate", "crate exit ninja"));
+}
+
+TEST_F(Triggers, TouchingIsDecidedByTheShapesNotTheirBoxes) {
+    MakeNinjaAndCrate();
+    // Beside the crate's corner the boxes around the two shapes overlap, the shapes do not.
+    MoveNinjaTo({0.9f, 0, 4.1f});
+    Step();
+    EXPECT_THAT(Take(), IsEmpty());
+    MoveNinjaTo({0.75f, 0, 4.25f});
+    Step();
+    EXPECT_THAT(Take(), UnorderedElementsAre("ninja enter crate", "crate enter ninja"));
+}
+
+struct Pairing {
+    const char* what;
+    bool firstTrigger;
+    int firstBody;  // 0 none, 1 kinematic, 2 dynamic without gravity
+    bool secondTrigger;
+    int secondBody;
+    bool reported;
+};
+
+TEST_F(Triggers, APairNeedsATriggerAndARigidBodyOnEitherSide) {
+    const Pairing cases[] = {
+        {"static trigger, static solid", true, 0, false, 0, false},
+        {"static trigger, static trigger", true, 0, true, 0, false},
+        {"kinematic trigger, static solid", true, 1, false, 0, true},
+        {"static trigger, kinematic solid", true, 0, false, 1, true},
+        {"static solid, dynamic trigger", false, 0, true, 2, true},
+        {"kinematic trigger, kinematic trigger", true, 1, true, 1, true},
+        {"kinematic solid, dynamic solid", false, 1, false, 2, false},
+    };
+    for (const Pairing& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Get().Reset();
+        journal.clear();
+        GameObject* first = Place("first", {0, 0, 0});
+        AddSphere(first, 1.0f, c.firstTrigger);
+        first->AddComponent<Listener>("first");
+        GameObject* second = Place("second", {0, 0, 1.5f});
+        AddBox(second, {1, 1, 1}, c.secondTrigger);
+        second->AddComponent<Listener>("second");
+        for (auto [object, kind] : {std::pair{first, c.firstBody}, std::pair{second, c.secondBody}}) {
+            if (kind != 0) {
+                AddBody(object, kind == 1, false);
+            }
+        }
+        Step();
+        if (c.reported) {
+            EXPECT_THAT(Take(), UnorderedElementsAre("first enter second", "second enter first"));
+        } else {
+            EXPECT_THAT(Take(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(Triggers, ColliderBelowABodyMovesWithItAndItsObjectHearsToo) {
+    // The body is on the root; the trigger on a child. The crate is static.
+    MakeNinjaAndCrate();
+    GameObject* guard = Place("guard", {10, 0, 0});
+    AddBody(guard, true);
+    guard->AddComponent<Listener>("guard");
+    GameObject* sight = GameObject::Create("sight", &guard->transform());
+    auto& sightBall = AddSphere(sight, 1.0f, true);
+    sight->AddComponent<Listener>("sight");
+    AddBox(guard, {1, 2, 1});  // the guard's own body: no event against its own sight
+    EXPECT_EQ(sightBall.attachedRigidbody(), guard->GetComponent<Rigidbody>());
+    Step();
+    EXPECT_THAT(Take(), IsEmpty());
+    guard->transform().SetPosition({0, 0, 6});
+    Step();
+    EXPECT_THAT(Take(), UnorderedElementsAre("sight enter crate", "guard enter crate", "crate enter sight"));
+}
+
+TEST_F(Triggers, DestroyingOneSideWhileInsideTellsOnlyTheOther) {
+    MakeNinjaAndCrate();
+    MoveNinjaTo({0, 0, 4.5f});
+    Step();
+    Take();
+    Destroy(ninja);
+    EXPECT_THAT(Take(), IsEmpty()) << "nothing before the end of the frame";
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("crate exit ninja"));
+    RunFrames(3);
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(Triggers, DeactivatingOrDisablingWhileInsideSendsTheExitAtOnce) {
+    MakeNinjaAndCrate();
+    MoveNinjaTo({0, 0, 4.5f});
+    Step();
+    Take();
+    ninja->SetActive(false);
+    EXPECT_THAT(Take(), ElementsAre("crate exit ninja"));
+    ninja->SetActive(true);
+    EXPECT_THAT(Take(), IsEmpty());
+    Step();
+    EXPECT_THAT(Take(), UnorderedElementsAre("ninja enter crate", "crate enter ninja"));
+    // Only the collider goes off: the ninja's other components are alive and hear it as well.
+    ninjaTrigger->SetEnabled(false);
+    EXPECT_THAT(Take(), UnorderedElementsAre("ninja exit crate", "crate exit ninja"));
+    Step();
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(Triggers, ACallbackThatSwitchesOffTheOtherSideLeavesNoOneWithAnExitBeforeItsEnter) {
+    MakeNinjaAndCrate();
+    auto* crateBox = crate->GetComponent<Collider>();
+    // Whichever side hears first switches the other side's collider off.
+    crate->GetComponent<Listener>()->onEnter = [&](Collider&) { ninjaTrigger->SetEnabled(false); };
+    ninja->GetComponent<Listener>()->onEnter = [&](Collider&) { crateBox->SetEnabled(false); };
+    MoveNinjaTo({0, 0, 4.5f});
+    Step();
+    const std::vector<std::string> heard = Take();
+    ASSERT_THAT(heard, ::testing::SizeIs(::testing::Ge(2u)));
+    std::map<std::string, int> inside;
+    for (const std::string& line : heard) {
+        const std::string listener = line.substr(0, line.find(' '));
+        inside[listener] += line.find(" enter ") != std::string::npos ? 1 : -1;
+        EXPECT_GE(inside[listener], 0) << line << " came before its enter";
+    }
+    for (const auto& [listener, count] : inside) {
+        EXPECT_EQ(count, 0) << listener << " is left inside";
+    }
+}
+
+// The way the ninja lands: it falls, its trigger touches the ground, and it turns kinematic there.
+TEST_F(Triggers, AFallingBodyThatTurnsKinematicOnEnterStaysWhereItLanded) {
+    GameObject* ground = Place("ground", {0, -0.5f, 0});
+    AddBox(ground, {10, 1, 10});
+    GameObject* ninja = Place("ninja", {0, 3, 0});
+    AddSphere(ninja, 0.5f, true);
+    auto& body = AddBody(ninja, false);
+    auto& listener = ninja->AddComponent<Listener>("ninja");
+    listener.onEnter = [&](Collider& other) {
+        if (&other.gameObject() == ground) {
+            body.SetKinematic(true);
+        }
+    };
+    RunFrames(60);
+    EXPECT_THAT(Take(), ElementsAre("ninja enter ground"));
+    const float landed = ninja->transform().position().y;
+    EXPECT_NEAR(landed, 0.5f, 0.25f);
+    RunFrames(30);
+    EXPECT_EQ(ninja->transform().position().y, landed);
+    EXPECT_EQ(body.velocity(), glm::vec3(0.0f));
+}
+
+}  // namespace
+}  // namespace rn::test

@@ -133,6 +133,7 @@ TEST(NavMeshBuild, GroundWalkableFromEitherWindingButNotWhenTooSteep) {
 TEST(NavMeshBuild, BadInputIsRefusedWithAReason) {
     struct Case {
         NavBuildInput input;
+        NavBuildSettings settings;
         const char* reason;
     };
     NavBuildInput outOfRange;
@@ -142,11 +143,14 @@ TEST(NavMeshBuild, BadInputIsRefusedWithAReason) {
     ragged.walkableIndices = {0, 1};
     NavBuildInput carvedAway = Floor(4.0f);
     carvedAway.AddObstacleBox({0, 1, 0}, {3, 1, 3});
+    NavBuildSettings flatCells;
+    flatCells.cellHeight = 0.0f;
     for (const Case& c :
-         {Case{NavBuildInput{}, "no walkable triangles"}, Case{outOfRange, "index 3 is out of range"},
-          Case{ragged, "multiple of three"}, Case{carvedAway, "nothing walkable"}}) {
+         {Case{NavBuildInput{}, {}, "no walkable triangles"}, Case{outOfRange, {}, "index 3 is out of range"},
+          Case{ragged, {}, "multiple of three"}, Case{carvedAway, {}, "nothing walkable"},
+          Case{Floor(4.0f), flatCells, "must be positive"}, Case{Floor(1000.0f), {}, "5000 x 5000 cells"}}) {
         std::string error;
-        EXPECT_EQ(NavMesh::Build(c.input, {}, error), nullptr) << c.reason;
+        EXPECT_EQ(NavMesh::Build(c.input, c.settings, error), nullptr) << c.reason;
         EXPECT_THAT(error, ::testing::HasSubstr(c.reason));
     }
 }

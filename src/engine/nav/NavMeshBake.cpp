@@ -17,6 +17,8 @@ constexpr float kMaxEdgeLengthUnits = 12.0f;
 constexpr float kMaxEdgeErrorCells = 1.3f;
 constexpr int kMergeRegionCells = 400;
 constexpr float kDetailSampleCells = 6.0f;
+// A 400 x 400 unit field at the default cell size; far beyond any level.
+constexpr double kMaxGridCells = 2000.0 * 2000.0;
 
 // Frees a Recast intermediate when the build leaves its scope.
 template <class T, void (*Free)(T*)>
@@ -115,7 +117,11 @@ std::vector<unsigned char> TriangleAreas(const NavBuildInput& input, float maxSl
     return areas;
 }
 
-std::string ValidateInput(const NavBuildInput& input) {
+std::string ValidateInput(const NavBuildInput& input, const NavBuildSettings& settings) {
+    if (!(settings.cellSize > 0.0f) || !(settings.cellHeight > 0.0f) || !(settings.agentHeight > 0.0f) ||
+        !(settings.agentRadius >= 0.0f) || !(settings.agentMaxClimb >= 0.0f)) {
+        return "cell sizes and agent height must be positive, agent radius and climb not negative";
+    }
     if (input.walkableIndices.empty()) {
         return "no walkable triangles";
     }
@@ -135,7 +141,7 @@ std::string ValidateInput(const NavBuildInput& input) {
 
 std::unique_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, const NavBuildSettings& settings,
                                         std::string& error) {
-    error = ValidateInput(input);
+    error = ValidateInput(input, settings);
     if (!error.empty()) {
         return nullptr;
     }
@@ -160,6 +166,11 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, const NavBui
     const int triangleCount = static_cast<int>(input.walkableIndices.size() / 3);
     rcCalcBounds(vertices, vertexCount, config.bmin, config.bmax);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    if (static_cast<double>(config.width) * config.height > kMaxGridCells) {
+        error = "the ground spans " + std::to_string(config.width) + " x " + std::to_string(config.height) +
+                " cells, more than one mesh may hold; use a larger cell size";
+        return nullptr;
+    }
 
     Heightfield solid(rcAllocHeightfield());
     if (!solid.ptr || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,

@@ -13,15 +13,15 @@
 
 namespace rn::test {
 
-// An engine with one navigation surface and a record of the warnings logged.
+// An engine with one navigation surface and a record of the warnings and errors logged.
 class NavAgentFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         SetStderrLevel(LogLevel::Error);
         hook_ = AddLogHook([this](const LogLine& line) {
-            if (line.level == LogLevel::Warning) {
-                warnings.push_back(line.text);
+            if (line.level != LogLevel::Info) {
+                (line.level == LogLevel::Warning ? warnings : errors).push_back(line.text);
             }
         });
         field = GameObject::Create("field");
@@ -55,6 +55,7 @@ protected:
     GameObject* field = nullptr;
     NavMeshSurface* surface = nullptr;
     std::vector<std::string> warnings;
+    std::vector<std::string> errors;
 
 private:
     int hook_ = 0;

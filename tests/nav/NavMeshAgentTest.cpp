@@ -196,15 +196,8 @@ TEST_F(AgentOnFloorWithBox, RebuildingTheMeshKeepsAgentsWalking) {
 }
 
 TEST_F(AgentOnFloorWithBox, FailedRebuildKeepsTheMeshAndSaysWhy) {
-    std::vector<std::string> errors;
-    const int hook = AddLogHook([&](const LogLine& line) {
-        if (line.level == LogLevel::Error) {
-            errors.push_back(line.text);
-        }
-    });
     const NavMesh* before = surface->navMesh();
     EXPECT_FALSE(surface->BuildNavMesh(NavBuildInput{}));
-    RemoveLogHook(hook);
     EXPECT_EQ(surface->navMesh(), before);
     EXPECT_THAT(errors, ::testing::ElementsAre(::testing::AllOf(::testing::HasSubstr("'field'"),
                                                                 ::testing::HasSubstr("no walkable triangles"),

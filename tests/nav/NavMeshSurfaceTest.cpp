@@ -143,15 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SurfaceFromColliders, NothingOnTheGroundLayerIsRefusedWithTheSurfaceNamed) {
-    std::vector<std::string> errors;
-    const int hook = AddLogHook([&](const LogLine& line) {
-        if (line.level == LogLevel::Error) {
-            errors.push_back(line.text);
-        }
-    });
     AddBox("floor", {0.0f, -0.25f, 0.0f}, {20.0f, 0.5f, 20.0f}, kWallLayer, &field->transform());
     EXPECT_FALSE(surface->BuildNavMesh());
-    RemoveLogHook(hook);
     EXPECT_EQ(surface->navMesh(), nullptr);
     EXPECT_THAT(errors,
                 ::testing::ElementsAre(::testing::AllOf(::testing::HasSubstr("NavMeshSurface on 'field'"),

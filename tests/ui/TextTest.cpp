@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UiFixture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Text.h"
@@ -96,7 +97,7 @@ TEST_F(Label, DoubleSizeMarkupMakesATallerFirstLine) {
     EXPECT_NEAR(one.quad.height / capitalL.quad.height, 2.0f, 0.1f);
     EXPECT_GT(capitalL.quad.yMax(), 0);  // the second line starts below the first
     EXPECT_LT(capitalL.quad.yMax(), one.quad.yMin());
-    EXPECT_NE(one.atlas, capitalL.atlas);  // each size has its own atlas
+    EXPECT_NE(one.page, capitalL.page);  // each size has its own atlas
 }
 
 TEST_F(Label, LineBreaksAndWordWrapKeepLinesInsideTheWidth) {
@@ -161,24 +162,36 @@ TEST_F(Label, AlignmentPlacesTheBlockInTheRectangle) {
 TEST_F(Label, GlyphsAreRasterizedOnceAtTheSizeTheyAppearOnScreen) {
     SetScreen(3840, 2160);
     Text& label = MakeLabel("Ж", {200, 100});
+    // A font no other test draws with, so its atlas starts empty.
+    std::string error;
+    label.SetFont(Font::Load(Font::kDefaultBoldPath, error));
+    ASSERT_NE(label.font(), nullptr) << error;
     const TextLayout& layout = label.Layout();
     ASSERT_EQ(layout.glyphs.size(), 1u);
-    GlyphAtlas& atlas = *layout.glyphs[0].atlas;
-    EXPECT_EQ(atlas.pixelSize(), 72);
+    const LaidGlyph& glyph = layout.glyphs[0];
+    const GlyphAtlas& atlas = label.font()->Atlas(72);
+    ASSERT_EQ(atlas.pages().size(), 1u);
+    const Texture& page = *atlas.pages()[0];
+    EXPECT_EQ(glyph.page, &page);
+    // Twice the units on a screen twice the reference: 72 pixels to the em, about 50 wide.
+    EXPECT_NEAR(glyph.uv.width * page.width(), 2 * glyph.quad.width, 0.01f);
+    EXPECT_GT(glyph.uv.width * page.width(), 40);
 
-    const Rect texels = layout.glyphs[0].texels;
     int inked = 0;
-    for (int y = static_cast<int>(texels.y); y < static_cast<int>(texels.yMax()); ++y) {
-        for (int x = static_cast<int>(texels.x); x < static_cast<int>(texels.xMax()); ++x) {
-            inked += atlas.pixels()[static_cast<std::size_t>(y * atlas.width() + x)] > 128;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const bool inside = glyph.uv.Contains({(x + 0.5f) / page.width(), (y + 0.5f) / page.height()});
+            const bool ink = page.pixels()[static_cast<std::size_t>(y * page.width() + x)].w > 128;
+            EXPECT_TRUE(inside || !ink) << "ink outside the glyph at " << x << ", " << y;
+            inked += ink;
         }
     }
-    EXPECT_GT(inked, 100);
+    EXPECT_GT(inked, 300);
 
-    const std::uint64_t version = atlas.version();
+    const std::uint64_t version = page.version();
     label.SetText("ЖЖЖ");
     label.Layout();
-    EXPECT_EQ(atlas.version(), version);
+    EXPECT_EQ(page.version(), version);
 }
 
 TEST_F(Label, MeshUsesTheLabelColourUnlessMarkupSetsOne) {
@@ -190,7 +203,7 @@ TEST_F(Label, MeshUsesTheLabelColourUnlessMarkupSetsOne) {
     EXPECT_EQ(mesh.vertices()[0].color, glm::vec4(1, 1, 1, 0.5f));
     EXPECT_EQ(mesh.vertices()[4].color, glm::vec4(0, 1, 0, 1));
     ASSERT_EQ(mesh.sections().size(), 1u);
-    EXPECT_NE(mesh.sections()[0].texture.atlas, nullptr);
+    EXPECT_NE(mesh.sections()[0].texture, nullptr);
 }
 
 TEST(FontFiles, MissingOrBrokenFontIsAnErrorNotACrash) {

@@ -80,7 +80,7 @@ void Image::AddSliced(UiMesh& mesh, Rect where) const {
 }
 
 void Image::BuildMesh(UiMesh& mesh, const MeshContext& context) {
-    mesh.UseTexture({sprite_.texture.get(), nullptr});
+    mesh.UseTexture(sprite_.texture.get());
     const Rect where = DrawnRect(context.rect);
     const bool sliced = type_ == Type::Sliced && sprite_.rect.width > 0.0f && sprite_.rect.height > 0.0f;
     if (sliced) {

@@ -26,18 +26,12 @@ const TextLayout& Text::LayoutFor(const MeshContext& context) {
 void Text::BuildMesh(UiMesh& mesh, const MeshContext& context) {
     const glm::vec4 tinted = tint();
     for (const LaidGlyph& glyph : LayoutFor(context).glyphs) {
-        mesh.UseTexture({nullptr, glyph.atlas});
+        mesh.UseTexture(glyph.page);
         const glm::vec4 colour = glyph.color * tinted;
-        // Atlas texel coordinates; the renderer divides by the atlas size when it draws, as the
-        // atlas may grow while a frame's texts are being laid out.
-        const auto vertex = [&](float x, float y, float u, float v) {
-            return UiVertex{{x, y, 0.0f}, {u, v}, colour};
+        const auto vertex = [&](glm::vec2 unit) {
+            return UiVertex{glm::vec3(glyph.quad.PointAt(unit), 0.0f), glyph.uv.PointAt(unit), colour};
         };
-        const Rect& q = glyph.quad;
-        const Rect& t = glyph.texels;
-        mesh.AddQuad(
-            vertex(q.xMin(), q.yMin(), t.xMin(), t.yMax()), vertex(q.xMin(), q.yMax(), t.xMin(), t.yMin()),
-            vertex(q.xMax(), q.yMax(), t.xMax(), t.yMin()), vertex(q.xMax(), q.yMin(), t.xMax(), t.yMax()));
+        mesh.AddQuad(vertex({0, 0}), vertex({0, 1}), vertex({1, 1}), vertex({1, 0}));
     }
 }
 

@@ -181,18 +181,14 @@ TextLayout LayOutText(Font& font, const std::vector<TextRun>& runs, const TextLa
             if (!IsBlank(item.ch)) {
                 const int pixels = std::clamp(
                     static_cast<int>(std::lround(run.size * settings.pixelsPerUnit)), 1, kMaxAtlasPixels);
-                GlyphAtlas& atlas = font.Atlas(pixels);
-                const AtlasGlyph& glyph = atlas.Glyph(item.glyph);
-                if (glyph.width > 0 && glyph.height > 0) {
+                const AtlasGlyph& glyph = font.Atlas(pixels).Glyph(item.glyph);
+                if (glyph.page) {
                     const float unitsPerTexel = run.size / static_cast<float>(pixels);
                     const glm::vec2 size = glm::vec2(glyph.width, glyph.height) * unitsPerTexel;
                     const glm::vec2 corner(pen + glyph.offset.x * unitsPerTexel,
                                            line.baseline + glyph.offset.y * unitsPerTexel - size.y);
-                    layout.glyphs.push_back(
-                        {Rect{corner.x, corner.y, size.x, size.y},
-                         Rect{static_cast<float>(glyph.x), static_cast<float>(glyph.y),
-                              static_cast<float>(glyph.width), static_cast<float>(glyph.height)},
-                         &atlas, run.color.value_or(settings.color)});
+                    layout.glyphs.push_back({Rect{corner.x, corner.y, size.x, size.y}, glyph.uv, glyph.page,
+                                             run.color.value_or(settings.color)});
                 }
             }
             pen += item.advance;

@@ -10,7 +10,7 @@
 namespace rn {
 
 class Font;
-class GlyphAtlas;
+class Texture;
 
 enum class TextAnchor {
     UpperLeft,
@@ -34,9 +34,9 @@ struct TextLayoutSettings {
 };
 
 struct LaidGlyph {
-    Rect quad;    // in the label's space
-    Rect texels;  // in the atlas, pixels, rows counted from the top (y is the top row)
-    GlyphAtlas* atlas;
+    Rect quad;  // in the label's space
+    Rect uv;    // in its glyph atlas page
+    const Texture* page;
     glm::vec4 color;
 };
 

@@ -2,7 +2,7 @@
 
 namespace rn {
 
-void UiMesh::UseTexture(UiTextureKey texture) {
+void UiMesh::UseTexture(const Texture* texture) {
     current_ = texture;
 }
 
@@ -12,7 +12,7 @@ std::uint32_t UiMesh::AddVertex(const UiVertex& vertex) {
 }
 
 void UiMesh::AddIndex(std::uint32_t index) {
-    if (sections_.empty() || !(sections_.back().texture == current_)) {
+    if (sections_.empty() || sections_.back().texture != current_) {
         sections_.push_back({current_, static_cast<std::uint32_t>(indices_.size()), 0});
     }
     indices_.push_back(index);
@@ -53,7 +53,7 @@ void UiMesh::Append(const UiMesh& other, const glm::mat4& toWorld) {
 }
 
 void UiMesh::Clear() {
-    current_ = {};
+    current_ = nullptr;
     vertices_.clear();
     indices_.clear();
     sections_.clear();

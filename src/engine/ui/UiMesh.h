@@ -5,36 +5,27 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/UnlitGeometry.h"
+
 namespace rn {
 
-class GlyphAtlas;
 class Texture;
 
-struct UiVertex {
-    glm::vec3 position;  // graphics write z = 0 in their own space
-    glm::vec2 uv;
-    glm::vec4 color;
-};
+// One layout for everything drawn unlit; graphics write z = 0 in their own space.
+using UiVertex = UnlitVertex;
 
-// What a stretch of UI triangles samples: a sprite's texture, a glyph atlas, or neither (plain
-// colour).
-struct UiTextureKey {
-    const Texture* texture = nullptr;
-    const GlyphAtlas* atlas = nullptr;
-    bool operator==(const UiTextureKey&) const = default;
-};
-
-// Triangles of UI graphics, cut into sections that each sample one texture. Graphics fill it
+// Triangles of UI graphics, cut into sections that each sample one texture (none: plain
+// colour). Graphics fill it
 // in their own space; the batch moves it to the screen.
 class UiMesh {
 public:
     struct Section {
-        UiTextureKey texture;
+        const Texture* texture;
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
     };
 
-    void UseTexture(UiTextureKey texture);
+    void UseTexture(const Texture* texture);
     void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
     // Corners in order around the quad.
     void AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
@@ -50,7 +41,7 @@ private:
     std::uint32_t AddVertex(const UiVertex& vertex);
     void AddIndex(std::uint32_t index);
 
-    UiTextureKey current_;
+    const Texture* current_ = nullptr;
     std::vector<UiVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Section> sections_;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "UiFixture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 
 namespace rn::test {
@@ -174,6 +175,32 @@ TEST_F(ImageFill, SlicedImageKeepsItsBordersAtTheirSize) {
         }
     }
     EXPECT_TRUE(cornerFound);
+}
+
+TEST(SpriteValue, CopiesCompareByWhatTheyShow) {
+    const auto sheet = std::make_shared<Texture>("icons", 256, 128);
+    const Sprite coin = Sprite::FromRect(sheet, {64, 0, 64, 64});
+    EXPECT_EQ(coin.uv, (Rect{0.25f, 0, 0.25f, 0.5f}));
+    const Sprite copy = coin;
+    EXPECT_EQ(copy, coin);
+    EXPECT_NE(Sprite::FromRect(sheet, {0, 0, 64, 64}), coin);
+    EXPECT_NE(Sprite::FromRect(std::make_shared<Texture>("icons", 256, 128), {64, 0, 64, 64}), coin);
+    EXPECT_EQ(Sprite::Create(sheet).rect, (Rect{0, 0, 256, 128}));
+    EXPECT_FALSE(Sprite{});
+}
+
+TEST_F(ImageFill, SpriteRectangleOfASheetMapsOntoTheImage) {
+    Image& image = MakeImage({100, 100});
+    image.SetType(Image::Type::Simple);
+    image.SetSprite(Sprite::FromRect(std::make_shared<Texture>("icons", 256, 128), {64, 0, 64, 64}));
+    const UiMesh mesh = Mesh(image);
+    ASSERT_EQ(mesh.sections().size(), 1u);
+    EXPECT_EQ(mesh.sections()[0].texture, image.sprite().texture.get());
+    for (const UiVertex& vertex : mesh.vertices()) {
+        const glm::vec2 unit = (glm::vec2(vertex.position) + glm::vec2(50)) / 100.0f;
+        EXPECT_NEAR(vertex.uv.x, 0.25f + unit.x * 0.25f, 1e-5f);
+        EXPECT_NEAR(vertex.uv.y, unit.y * 0.5f, 1e-5f);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/Sprite.h"
+#include "game/frame/AbilityTipe.h"
+
+// The pictures of the in-game interface, drawn by code: made once, shared by every level.
+namespace HudIcons {
+
+const rn::Sprite& Coin();
+const rn::Sprite& Gem();
+// White, so the result screen can grey out the stars not earned by their colour.
+const rn::Sprite& Star();
+// The ability counter's picture of each ability.
+const rn::Sprite& Ability(AbilityTipe ability);
+// A rounded panel whose corners stay round however it is stretched.
+const rn::Sprite& Panel();
+
+}  // namespace HudIcons

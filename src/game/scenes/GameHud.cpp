@@ -1,0 +1,241 @@
+#include "game/scenes/GameHud.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/hud/ControlButtonsManager.h"
+#include "game/hud/HudIcons.h"
+#include "game/hud/UIUpdateManager.h"
+
+namespace {
+
+// Reference units of a 1920x1080 canvas.
+constexpr float kMargin = 40.0f;
+constexpr glm::vec2 kCounterSize{360.0f, 100.0f};
+constexpr float kCounterGap = 20.0f;
+
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTopCenter{0.5f, 1.0f};
+constexpr glm::vec2 kCenter{0.5f, 0.5f};
+constexpr glm::vec2 kMiddleLeft{0.0f, 0.5f};
+
+constexpr glm::vec4 kShade{0.04f, 0.05f, 0.09f, 0.55f};
+constexpr glm::vec4 kScreenDim{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr glm::vec4 kResultPanel{0.11f, 0.13f, 0.21f, 0.96f};
+constexpr glm::vec4 kMenuColor{0.30f, 0.36f, 0.52f, 1.0f};
+constexpr glm::vec4 kRestartColor{0.85f, 0.45f, 0.15f, 1.0f};
+constexpr glm::vec4 kNextColor{0.20f, 0.65f, 0.30f, 1.0f};
+constexpr glm::vec4 kDoubleRewardColor{0.85f, 0.68f, 0.10f, 1.0f};
+
+// Where an element sits in its parent: one anchor point, the pivot, the offset and the size.
+struct Place {
+    glm::vec2 anchor;
+    glm::vec2 pivot;
+    glm::vec2 position;
+    glm::vec2 size;
+};
+
+Place Centered(glm::vec2 position, glm::vec2 size) {
+    return {kCenter, kCenter, position, size};
+}
+
+rn::GameObject& Element(const std::string& name, rn::Transform& parent, const Place& place) {
+    rn::GameObject* object = rn::GameObject::Create(name, &parent);
+    rn::RectTransform& layout = rn::RequireRectTransform(*object);
+    layout.SetAnchors(place.anchor, place.anchor);
+    layout.SetPivot(place.pivot);
+    layout.SetSizeDelta(place.size);
+    layout.SetAnchoredPosition(place.position);
+    return *object;
+}
+
+// Covers the whole parent rectangle.
+rn::GameObject& Stretched(const std::string& name, rn::Transform& parent) {
+    rn::GameObject* object = rn::GameObject::Create(name, &parent);
+    rn::RectTransform& layout = rn::RequireRectTransform(*object);
+    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    layout.SetSizeDelta({0.0f, 0.0f});
+    return *object;
+}
+
+rn::Canvas& RootCanvas(const std::string& name, int sortingOrder) {
+    rn::GameObject* object = rn::GameObject::Create(name);
+    rn::RequireRectTransform(*object);
+    rn::Canvas& canvas = object->AddComponent<rn::Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    return canvas;
+}
+
+const std::shared_ptr<rn::Font>& BoldFont() {
+    static const std::shared_ptr<rn::Font> font = [] {
+        std::string error;
+        auto bold = rn::Font::Load(rn::Font::kDefaultBoldPath, error);
+        return bold ? bold : rn::Font::Default();
+    }();
+    return font;
+}
+
+rn::Text& Label(rn::GameObject& object, float fontSize, rn::TextAnchor alignment, bool bold = false) {
+    rn::Text& text = object.AddComponent<rn::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(alignment);
+    text.SetWordWrap(false);
+    text.SetRaycastTarget(false);
+    if (bold) {
+        text.SetFont(BoldFont());
+    }
+    return text;
+}
+
+rn::Text& Label(const std::string& name, rn::Transform& parent, const Place& place, float fontSize,
+                rn::TextAnchor alignment, bool bold = false) {
+    return Label(Element(name, parent, place), fontSize, alignment, bold);
+}
+
+rn::Image& Picture(rn::GameObject& object, const rn::Sprite& sprite, glm::vec4 color,
+                   bool blocksPointer = false) {
+    rn::Image& image = object.AddComponent<rn::Image>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    image.SetRaycastTarget(blocksPointer);
+    if (sprite.border != glm::vec4(0.0f)) {
+        image.SetType(rn::Image::Type::Sliced);
+    } else {
+        image.SetPreserveAspect(true);
+    }
+    return image;
+}
+
+rn::Image& Picture(const std::string& name, rn::Transform& parent, const Place& place,
+                   const rn::Sprite& sprite, glm::vec4 color = glm::vec4(1.0f)) {
+    return Picture(Element(name, parent, place), sprite, color);
+}
+
+rn::Button& MakeButton(const std::string& name, rn::Transform& parent, const Place& place,
+                       const std::string& caption, glm::vec4 color) {
+    rn::GameObject& object = Element(name, parent, place);
+    Picture(object, HudIcons::Panel(), color, true);
+    rn::Button& button = object.AddComponent<rn::Button>();
+    Label(Stretched("Label", object.transform()), 48.0f, rn::TextAnchor::MiddleCenter, true).SetText(caption);
+    return button;
+}
+
+// A shaded plate in the top-left column with an icon and the label beside it.
+rn::Text& Counter(const std::string& name, rn::Transform& parent, int row, float height,
+                  const rn::Sprite& icon, rn::Image** iconImage = nullptr) {
+    const float top = kMargin + row * (kCounterSize.y + kCounterGap);
+    rn::GameObject& plate =
+        Element(name, parent, {kTopLeft, kTopLeft, {kMargin, -top}, {kCounterSize.x, height}});
+    Picture(plate, HudIcons::Panel(), kShade);
+    const float iconSize = kCounterSize.y - 24.0f;
+    rn::Image& image = Picture("Icon", plate.transform(),
+                               {kMiddleLeft, kMiddleLeft, {14.0f, 0.0f}, {iconSize, iconSize}}, icon);
+    if (iconImage) {
+        *iconImage = &image;
+    }
+    const float labelLeft = iconSize + 30.0f;
+    return Label(
+        "Label", plate.transform(),
+        {kMiddleLeft, kMiddleLeft, {labelLeft, 0.0f}, {kCounterSize.x - labelLeft - 10.0f, height - 10.0f}},
+        height > kCounterSize.y ? 34.0f : 54.0f, rn::TextAnchor::MiddleLeft, true);
+}
+
+void BuildGamePlay(UIUpdateManager& hud) {
+    rn::Canvas& gamePlay = RootCanvas("CanvasGamePlay", 0);
+    rn::Transform& root = gamePlay.transform();
+    hud.canvasGamePlay = &gamePlay;
+    hud.coins = &Counter("CoinsCounter", root, 0, kCounterSize.y, HudIcons::Coin());
+    hud.gems = &Counter("GemsCounter", root, 1, kCounterSize.y, HudIcons::Gem());
+    hud.combo = &Label("Combo", root, {kTopCenter, kTopCenter, {0.0f, -kMargin}, {1080.0f, 120.0f}}, 56.0f,
+                       rn::TextAnchor::MiddleCenter, true);
+
+    // Shown once the ninja is on the field.
+    rn::GameObject& uiObject = Stretched("CanvasUI", root);
+    rn::Canvas& canvasUI = uiObject.AddComponent<rn::Canvas>();
+    canvasUI.SetEnabled(false);
+    hud.canvasUI = &canvasUI;
+    rn::Image* abilityIcon = nullptr;
+    hud.count = &Counter("AbilityCounter", uiObject.transform(), 2, 130.0f,
+                         HudIcons::Ability(AbilityTipe::Attack), &abilityIcon);
+    hud.abilityIcon = abilityIcon;
+}
+
+void BuildResultScreen(UIUpdateManager& hud, ControlButtonsManager& buttons) {
+    rn::Canvas& gameOver = RootCanvas("CanvasGameOver", 10);
+    gameOver.SetEnabled(false);
+    hud.canvasGameOver = &gameOver;
+    // The dimmed field behind the panel takes the pointer, so nothing under it reacts.
+    Picture(Stretched("Dim", gameOver.transform()), rn::Sprite{}, kScreenDim, true);
+
+    rn::GameObject& panel =
+        Element("ResultPanel", gameOver.transform(), Centered({0.0f, 0.0f}, {1100.0f, 820.0f}));
+    Picture(panel, HudIcons::Panel(), kResultPanel, true);
+    rn::Transform& inside = panel.transform();
+
+    hud.gameOver = &Label("Reason", inside, Centered({0.0f, 320.0f}, {1000.0f, 110.0f}), 72.0f,
+                          rn::TextAnchor::MiddleCenter, true);
+    const float starX[3] = {-230.0f, 0.0f, 230.0f};
+    const float starY[3] = {130.0f, 150.0f, 130.0f};
+    const float starSize[3] = {190.0f, 220.0f, 190.0f};
+    for (int i = 0; i < 3; ++i) {
+        hud.star[i] = &Picture("Star" + std::to_string(i + 1), inside,
+                               Centered({starX[i], starY[i]}, {starSize[i], starSize[i]}), HudIcons::Star());
+    }
+
+    constexpr float kRewardY = -40.0f;
+    constexpr glm::vec2 kRewardIcon{90.0f, 90.0f};
+    constexpr glm::vec2 kRewardLabel{230.0f, 90.0f};
+    Picture("CoinIcon", inside, Centered({-330.0f, kRewardY}, kRewardIcon), HudIcons::Coin());
+    hud.coinsForRound =
+        &Label("CoinsForRound", inside, {kCenter, kMiddleLeft, {-270.0f, kRewardY}, kRewardLabel}, 60.0f,
+               rn::TextAnchor::MiddleLeft, true);
+    Picture("GemIcon", inside, Centered({90.0f, kRewardY}, kRewardIcon), HudIcons::Gem());
+    hud.gemsForRound =
+        &Label("GemsForRound", inside, {kCenter, kMiddleLeft, {150.0f, kRewardY}, kRewardLabel}, 60.0f,
+               rn::TextAnchor::MiddleLeft, true);
+
+    constexpr float kButtonsY = -300.0f;
+    constexpr glm::vec2 kButtonSize{300.0f, 120.0f};
+    buttons.doubleReward = &MakeButton("DoubleReward", inside, Centered({0.0f, -170.0f}, {520.0f, 100.0f}),
+                                       "x2", kDoubleRewardColor);
+    buttons.menu =
+        &MakeButton("Menu", inside, Centered({-340.0f, kButtonsY}, kButtonSize), "Menu", kMenuColor);
+    buttons.restart =
+        &MakeButton("Restart", inside, Centered({0.0f, kButtonsY}, kButtonSize), "Restart", kRestartColor);
+    buttons.next =
+        &MakeButton("Next", inside, Centered({340.0f, kButtonsY}, kButtonSize), "Next", kNextColor);
+}
+
+// Made inactive and woken once its references are in, so its Awake sees them even outside a scene load.
+template <class T>
+rn::GameObject& Holder(const std::string& name) {
+    rn::GameObject* object = rn::GameObject::Create(name);
+    object->SetActive(false);
+    object->AddComponent<T>();
+    return *object;
+}
+
+}  // namespace
+
+GameHud BuildGameHud(rn::Camera* gameCam, int levelCount) {
+    rn::GameObject& hudObject = Holder<UIUpdateManager>("UIUpdateManager");
+    rn::GameObject& buttonsObject = Holder<ControlButtonsManager>("ControlButtonsManager");
+    UIUpdateManager& hud = *hudObject.GetComponent<UIUpdateManager>();
+    ControlButtonsManager& buttons = *buttonsObject.GetComponent<ControlButtonsManager>();
+
+    hud.gameCam = gameCam;
+    hud.levelCount = levelCount;
+    BuildGamePlay(hud);
+    BuildResultScreen(hud, buttons);
+
+    hudObject.SetActive(true);
+    buttonsObject.SetActive(true);
+    return {&hud, &buttons};
+}

@@ -31,26 +31,27 @@ float Cross(glm::vec2 a, glm::vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-float CoveredArea(const UiMesh& mesh) {
-    float area = 0.0f;
+std::vector<Triangle2> Triangles(const UiMesh& mesh) {
+    std::vector<Triangle2> triangles;
     const auto& v = mesh.vertices();
     const auto& index = mesh.indices();
     for (std::size_t i = 0; i + 2 < index.size(); i += 3) {
-        const glm::vec2 a(v[index[i]].position);
-        const glm::vec2 b(v[index[i + 1]].position);
-        const glm::vec2 c(v[index[i + 2]].position);
+        triangles.push_back({glm::vec2(v[index[i]].position), glm::vec2(v[index[i + 1]].position),
+                             glm::vec2(v[index[i + 2]].position)});
+    }
+    return triangles;
+}
+
+float CoveredArea(const UiMesh& mesh) {
+    float area = 0.0f;
+    for (const auto& [a, b, c] : Triangles(mesh)) {
         area += std::abs(Cross(b - a, c - a)) * 0.5f;
     }
     return area;
 }
 
 bool Covers(const UiMesh& mesh, glm::vec2 point) {
-    const auto& v = mesh.vertices();
-    const auto& index = mesh.indices();
-    for (std::size_t i = 0; i + 2 < index.size(); i += 3) {
-        const glm::vec2 a(v[index[i]].position);
-        const glm::vec2 b(v[index[i + 1]].position);
-        const glm::vec2 c(v[index[i + 2]].position);
+    for (const auto& [a, b, c] : Triangles(mesh)) {
         const float d1 = Cross(b - a, point - a);
         const float d2 = Cross(c - b, point - b);
         const float d3 = Cross(a - c, point - c);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace rn {
+class Material;
+class Mesh;
+}  // namespace rn
+
+// Shared materials of the field's pieces by look name ("grass", "stone", "crate", ...), made by
+// code once and reused; an unknown name gets a plain grey.
+std::shared_ptr<rn::Material> LookMaterial(std::string_view look);
+
+// A 1×1×1 box centred on its origin; pieces scale it to their size.
+std::shared_ptr<rn::Mesh> UnitBoxMesh();

@@ -1,0 +1,69 @@
+#include "game/level/GameFieldInstaller.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/content/LevelFileOverride.h"
+#include "game/content/LevelParser.h"
+#include "game/frame/EventSender.h"
+#include "game/frame/GlobalGameBools.h"
+#include "game/save/SaveController.h"
+#include "game/scenes/FieldTemplate.h"
+
+const std::filesystem::path* FieldFileFor(const GameFieldContainer& container, int i) {
+    if (const auto& chosen = LevelFileOverride()) {
+        return &*chosen;
+    }
+    if (GlobalGameBools::trainLevel) {
+        return container.trainingLevel.empty() ? nullptr : &container.trainingLevel.front();
+    }
+    if (i < 0 || i >= static_cast<int>(container.gameField.size())) {
+        return nullptr;
+    }
+    return &container.gameField[i];
+}
+
+void GameFieldInstaller::Awake() {
+    InstantiataGameField(SaveController::saveObject.currentLevel);
+}
+
+void GameFieldInstaller::OnEnable() {
+    EventSender::receiveEnvironment.Add(this, &GameFieldInstaller::SetUpEnvironmentTipe);
+}
+
+void GameFieldInstaller::OnDisable() {
+    EventSender::receiveEnvironment.Remove(this, &GameFieldInstaller::SetUpEnvironmentTipe);
+}
+
+void GameFieldInstaller::InstantiataGameField(int i) {
+    if (gameField) {
+        rn::World::Get().DestroyImmediate(*gameField);
+        gameField.Reset();
+    }
+    const std::filesystem::path* file = FieldFileFor(gameFieldContainer, i);
+    if (!file) {
+        rn::LogError("no field for level " + std::to_string(i + 1) + ": the game has " +
+                     std::to_string(gameFieldContainer.gameField.size()) + " levels");
+    } else {
+        LevelLoad load = LoadLevelFile(*file);
+        if (load.level) {
+            gameField = rn::Instantiate(FieldTemplate(std::move(*load.level)), glm::vec3(0.0f),
+                                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        } else {
+            for (const std::string& error : load.errors) {
+                rn::LogError(error);
+            }
+            rn::LogError("level " + file->filename().string() + " refused; nothing was built");
+        }
+    }
+    EventSender::levelReady.Raise();
+}
+
+void GameFieldInstaller::SetUpEnvironmentTipe(EnvironmentTipe environment) {
+    const bool day = environment == EnvironmentTipe::Day || environment == EnvironmentTipe::SeaDay;
+    if (gameCamera) {
+        gameCamera->SetBackgroundColor(day ? backgroundColorDay : backgroundColorNight);
+    }
+    if (lightEnvironment) {
+        lightEnvironment->SetEnabled(day);
+    }
+}

@@ -1,0 +1,10 @@
+#include "game/level/NavMeshBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshSurface.h"
+
+void NavMeshBuilder::Awake() {
+    if (auto* surface = GetComponent<rn::NavMeshSurface>()) {
+        surface->BuildNavMesh();
+    }
+}

@@ -1,0 +1,8 @@
+#include "game/enemies/ElectricTrap.h"
+
+#include "game/frame/EventSender.h"
+
+void ElectricTrap::Activate() {
+    isActivated = true;
+    EventSender::noElectricity.Raise();
+}

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/hud/ControlButtonsManager.h"
 #include "game/hud/HudIcons.h"
+#include "game/hud/HudOrientation.h"
 #include "game/hud/UIUpdateManager.h"
 
 namespace {
@@ -20,6 +21,13 @@ namespace {
 constexpr float kMargin = 40.0f;
 constexpr glm::vec2 kCounterSize{360.0f, 100.0f};
 constexpr float kCounterGap = 20.0f;
+constexpr float kAbilityCounterHeight = 130.0f;
+// A phone held upright lays out 1200 units across (the result panel and a margin), not 1920.
+constexpr glm::vec2 kPortraitReference{1200.0f, 1920.0f};
+// The level name sits at the top in the middle, or below the counter column on an upright phone.
+constexpr glm::vec2 kComboLandscape{0.0f, -kMargin};
+constexpr glm::vec2 kComboPortrait{
+    0.0f, -(kMargin + 2 * (kCounterSize.y + kCounterGap) + kAbilityCounterHeight + 30.0f)};
 
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopCenter{0.5f, 1.0f};
@@ -153,7 +161,7 @@ void BuildGamePlay(UIUpdateManager& hud) {
     hud.canvasGamePlay = &gamePlay;
     hud.coins = &Counter("CoinsCounter", root, 0, kCounterSize.y, HudIcons::Coin());
     hud.gems = &Counter("GemsCounter", root, 1, kCounterSize.y, HudIcons::Gem());
-    hud.combo = &Label("Combo", root, {kTopCenter, kTopCenter, {0.0f, -kMargin}, {1080.0f, 120.0f}}, 56.0f,
+    hud.combo = &Label("Combo", root, {kTopCenter, kTopCenter, kComboLandscape, {1080.0f, 120.0f}}, 56.0f,
                        rn::TextAnchor::MiddleCenter, true);
 
     // Shown once the ninja is on the field.
@@ -162,7 +170,7 @@ void BuildGamePlay(UIUpdateManager& hud) {
     canvasUI.SetEnabled(false);
     hud.canvasUI = &canvasUI;
     rn::Image* abilityIcon = nullptr;
-    hud.count = &Counter("AbilityCounter", uiObject.transform(), 2, 130.0f,
+    hud.count = &Counter("AbilityCounter", uiObject.transform(), 2, kAbilityCounterHeight,
                          HudIcons::Ability(AbilityTipe::Attack), &abilityIcon);
     hud.abilityIcon = abilityIcon;
 }
@@ -222,6 +230,15 @@ rn::GameObject& Holder(const std::string& name) {
     return *object;
 }
 
+void FollowOrientation(rn::GameObject& holder, const UIUpdateManager& hud) {
+    HudOrientation& orientation = holder.AddComponent<HudOrientation>();
+    orientation.canvases = {hud.canvasGamePlay, hud.canvasGameOver};
+    orientation.combo = hud.combo->GetComponent<rn::RectTransform>();
+    orientation.portraitReference = kPortraitReference;
+    orientation.comboLandscape = kComboLandscape;
+    orientation.comboPortrait = kComboPortrait;
+}
+
 }  // namespace
 
 GameHud BuildGameHud(rn::Camera* gameCam, int levelCount) {
@@ -234,6 +251,7 @@ GameHud BuildGameHud(rn::Camera* gameCam, int levelCount) {
     hud.levelCount = levelCount;
     BuildGamePlay(hud);
     BuildResultScreen(hud, buttons);
+    FollowOrientation(hudObject, hud);
 
     hudObject.SetActive(true);
     buttonsObject.SetActive(true);

@@ -111,6 +111,28 @@ TEST_F(GameHudLayout, EveryCounterAndTheWholeResultScreenFitTheScreenWithoutOver
     }
 }
 
+TEST_F(GameHudLayout, TurningThePhoneDuringALevelLaysTheInterfaceOutAgain) {
+    rn::Screen::width = 2340;
+    rn::Screen::height = 1080;
+    StartLevelWith(1);
+    rn::RectTransform& combo = *hud().combo->GetComponent<rn::RectTransform>();
+    const glm::vec2 sideways = combo.anchoredPosition();
+    EXPECT_EQ(hud().canvasGameOver->referenceResolution(), glm::vec2(1920.0f, 1080.0f));
+
+    rn::Screen::width = 1080;
+    rn::Screen::height = 2340;
+    RunFrames(1);
+    EXPECT_EQ(hud().canvasGamePlay->referenceResolution(), glm::vec2(1200.0f, 1920.0f));
+    EXPECT_EQ(hud().canvasGameOver->referenceResolution(), glm::vec2(1200.0f, 1920.0f));
+    EXPECT_LT(combo.anchoredPosition().y, sideways.y) << "below the counters";
+
+    rn::Screen::width = 2340;
+    rn::Screen::height = 1080;
+    RunFrames(1);
+    EXPECT_EQ(hud().canvasGamePlay->referenceResolution(), glm::vec2(1920.0f, 1080.0f));
+    EXPECT_EQ(combo.anchoredPosition(), sideways);
+}
+
 TEST_F(GameHudLayout, TheResultScreenStartsHiddenAndTheCountersStartEmpty) {
     StartLevel();
     EXPECT_FALSE(hud().canvasGameOver->IsShown());

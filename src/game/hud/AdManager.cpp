@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/content/LevelFileOverride.h"
 #include "game/frame/SingleInstance.h"
 
 void AdManager::Awake() {
@@ -20,6 +21,7 @@ void AdManager::ShowMidgamedAd() {
         return;
     }
     if (rn::SceneManager::GetActiveScene().name() == "LoadingScene") {
-        rn::SceneManager::LoadScene("MenuScene");
+        // A level file given to play (level makers, replays) skips the menu and is played at once.
+        rn::SceneManager::LoadScene(LevelFileOverride() ? "GameScene" : "MenuScene");
     }
 }

@@ -204,6 +204,12 @@ TEST_F(Label, MeshUsesTheLabelColourUnlessMarkupSetsOne) {
     EXPECT_EQ(mesh.vertices()[4].color, glm::vec4(0, 1, 0, 1));
     ASSERT_EQ(mesh.sections().size(), 1u);
     EXPECT_NE(mesh.sections()[0].texture, nullptr);
+
+    label.SetColor({1, 0, 0, 1});  // a fade or colour tween between frames
+    mesh.Clear();
+    label.BuildMesh(mesh);
+    EXPECT_EQ(mesh.vertices()[0].color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(mesh.vertices()[4].color, glm::vec4(0, 1, 0, 1));
 }
 
 TEST(FontFiles, MissingOrBrokenFontIsAnErrorNotACrash) {

@@ -11,13 +11,12 @@ const TextLayout& Text::Layout() {
 }
 
 const TextLayout& Text::LayoutFor(const MeshContext& context) {
-    LayoutKey key{text_,  fontSize_, alignment_, wordWrap_, font_.get(), context.rect, context.pixelsPerUnit,
-                  color()};
+    LayoutKey key{text_, fontSize_, alignment_, wordWrap_, font_.get(), context.rect, context.pixelsPerUnit};
     if (laidOutFor_ == key) {
         return layout_;
     }
     layout_ = font_ ? LayOutText(*font_, ParseMarkup(text_, fontSize_),
-                                 {key.area, alignment_, wordWrap_, key.pixelsPerUnit, key.color})
+                                 {key.area, alignment_, wordWrap_, key.pixelsPerUnit})
                     : TextLayout{};
     laidOutFor_ = std::move(key);
     return layout_;
@@ -27,7 +26,7 @@ void Text::BuildMesh(UiMesh& mesh, const MeshContext& context) {
     const glm::vec4 tinted = tint();
     for (const LaidGlyph& glyph : LayoutFor(context).glyphs) {
         mesh.UseTexture(glyph.page);
-        const glm::vec4 colour = glyph.color * tinted;
+        const glm::vec4 colour = glyph.color.value_or(color()) * tinted;
         const auto vertex = [&](glm::vec2 unit) {
             return UiVertex{glm::vec3(glyph.quad.PointAt(unit), 0.0f), glyph.uv.PointAt(unit), colour};
         };

@@ -45,7 +45,6 @@ private:
         const Font* font;
         Rect area;
         float pixelsPerUnit;
-        glm::vec4 color;
         bool operator==(const LayoutKey&) const = default;
     };
 

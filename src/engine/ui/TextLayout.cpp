@@ -187,8 +187,8 @@ TextLayout LayOutText(Font& font, const std::vector<TextRun>& runs, const TextLa
                     const glm::vec2 size = glm::vec2(glyph.width, glyph.height) * unitsPerTexel;
                     const glm::vec2 corner(pen + glyph.offset.x * unitsPerTexel,
                                            line.baseline + glyph.offset.y * unitsPerTexel - size.y);
-                    layout.glyphs.push_back({Rect{corner.x, corner.y, size.x, size.y}, glyph.uv, glyph.page,
-                                             run.color.value_or(settings.color)});
+                    layout.glyphs.push_back(
+                        {Rect{corner.x, corner.y, size.x, size.y}, glyph.uv, glyph.page, run.color});
                 }
             }
             pen += item.advance;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -30,14 +31,13 @@ struct TextLayoutSettings {
     bool wordWrap = true;
     // Screen pixels per canvas unit: glyphs are rasterized at the size they appear on screen.
     float pixelsPerUnit = 1.0f;
-    glm::vec4 color{1.0f};
 };
 
 struct LaidGlyph {
     Rect quad;  // in the label's space
     Rect uv;    // in its glyph atlas page
     const Texture* page;
-    glm::vec4 color;
+    std::optional<glm::vec4> color;  // from markup; none: the label's colour
 };
 
 struct LaidLine {

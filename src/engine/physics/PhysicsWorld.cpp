@@ -74,6 +74,9 @@ PhysicsWorld::PhysicsWorld()
           simulationDispatcher_.get(), simulationBroadphase_.get(), solver_.get(), configuration_.get())),
       triggers_(std::make_unique<TriggerTracker>(*queryWorld_)) {
     queryBroadphase_->getOverlappingPairCache()->setOverlapFilterCallback(triggerPairsOnly_.get());
+    // Tree boxes of moving colliders stretch ahead of their motion, so most steps leave the tree
+    // (and the search for new pairs) alone.
+    queryBroadphase_->setVelocityPrediction(0.5f);
     simulation_->setGravity(btVector3(0, kGravity, 0));
     // Static colliders are moved by hand when their transforms move; no need to refresh them every step.
     simulation_->setForceUpdateAllAabbs(false);
@@ -204,6 +207,7 @@ void PhysicsWorld::Detach(Collider& collider) {
     if (collider.staticObject_) {
         simulation_->removeCollisionObject(collider.staticObject_.get());
         collider.staticObject_.reset();
+        WakeBodies();  // whatever rested on it must fall
     }
 }
 
@@ -281,14 +285,27 @@ void PhysicsWorld::ApplySettings(Rigidbody& body) {
     rigid.setFlags(falls ? rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                          : rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     if (kinematic) {
-        simulation_->addRigidBody(&rigid, kKinematicGroup, kDynamicGroup);
+        // Without a solid shape it could touch nothing there; it only carries triggers.
+        if (body.compound_->getNumChildShapes() > 0) {
+            simulation_->addRigidBody(&rigid, kKinematicGroup, kDynamicGroup);
+        }
+        rigid.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         simulation_->addRigidBody(&rigid, kDynamicGroup, kEverything);
+        rigid.forceActivationState(ACTIVE_TAG);
+        rigid.activate(true);
     }
     if (!falls) {
         rigid.setGravity(btVector3(0, 0, 0));
     }
-    rigid.forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsWorld::WakeBodies() {
+    for (Rigidbody* body : bodies_) {
+        if (!body->isKinematic_) {
+            body->body_->activate(true);
+        }
+    }
 }
 
 void PhysicsWorld::SyncColliders() {
@@ -318,6 +335,7 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     if (collider.staticObject_) {
         collider.staticObject_->setWorldTransform(placed);
         simulation_->updateSingleAabb(collider.staticObject_.get());
+        WakeBodies();
     }
     if (collider.inCompound_) {
         UpdateOffsetInBody(collider);
@@ -373,14 +391,15 @@ void PhysicsWorld::PushBodyPoses() {
         body->body_->setWorldTransform(ToBullet(pose));
         if (!body->isKinematic_) {
             body->body_->setInterpolationWorldTransform(body->body_->getWorldTransform());
+            body->body_->activate(true);
         }
     }
 }
 
 void PhysicsWorld::PullBodyPoses() {
     for (Rigidbody* body : bodies_) {
-        if (body->isKinematic_) {
-            continue;
+        if (body->isKinematic_ || !body->body_->isActive()) {
+            continue;  // a sleeping body has not moved
         }
         const btTransform& placed = body->body_->getWorldTransform();
         Transform& transform = body->transform();

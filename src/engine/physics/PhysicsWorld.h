@@ -51,6 +51,7 @@ private:
     void Unregister(Rigidbody& body);
     void Forget(Rigidbody& body);
     void ApplySettings(Rigidbody& body);
+    void WakeBodies();
     void MarkStale() { stale_ = true; }
 
     // Brings every collider to where its transform is now, if anything may have moved.

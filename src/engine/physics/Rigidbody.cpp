@@ -64,6 +64,7 @@ glm::vec3 Rigidbody::velocity() const {
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
     if (body_ && !isKinematic_) {
         body_->setLinearVelocity(ToBullet(velocity) * body_->getLinearFactor());
+        body_->activate(true);
     }
 }
 
@@ -71,6 +72,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     if (!body_ || isKinematic_) {
         return;
     }
+    body_->activate(true);
     if (mode == ForceMode::Impulse) {
         body_->applyCentralImpulse(ToBullet(force));
     } else {

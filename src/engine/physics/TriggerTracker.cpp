@@ -1,5 +1,7 @@
 #include "engine/physics/TriggerTracker.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -74,6 +76,34 @@ void TriggerTracker::Update() {
 bool TriggerTracker::Touching(btBroadphasePair& pair) {
     const auto* objectA = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* objectB = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const btCollisionShape* shapeA = objectA->getCollisionShape();
+    const btCollisionShape* shapeB = objectB->getCollisionShape();
+    if (shapeA->isConvex() && shapeB->isConvex()) {
+        // A ball touches what comes within its radius of its centre: exact, and cheaper than GJK.
+        if (shapeA->getShapeType() == SPHERE_SHAPE_PROXYTYPE ||
+            shapeB->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            const bool ballIsA = shapeA->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+            const btCollisionObject& ball = ballIsA ? *objectA : *objectB;
+            const Collider& other = *ColliderOf(ballIsA ? *objectB : *objectA);
+            const glm::vec3 centre = ToGlm(ball.getWorldTransform().getOrigin());
+            const glm::vec3 offset = other.ClosestPointAt(other.syncedPose_, centre) - centre;
+            const float reach =
+                static_cast<const btSphereShape*>(ball.getCollisionShape())->getRadius() + kTouchDistance;
+            return glm::dot(offset, offset) <= reach * reach;
+        }
+        // Distance between the shapes' cores; capsules keep their radius as margin.
+        const auto* convexA = static_cast<const btConvexShape*>(shapeA);
+        const auto* convexB = static_cast<const btConvexShape*>(shapeB);
+        btGjkEpaSolver2::sResults result;
+        const btVector3 guess =
+            objectB->getWorldTransform().getOrigin() - objectA->getWorldTransform().getOrigin();
+        if (!btGjkEpaSolver2::Distance(convexA, objectA->getWorldTransform(), convexB,
+                                       objectB->getWorldTransform(), guess, result)) {
+            return true;  // the cores overlap
+        }
+        return result.distance <= convexA->getMargin() + convexB->getMargin() + kTouchDistance;
+    }
+    // Meshes go through Bullet's own pair algorithm and its contact points.
     const btCollisionObjectWrapper a(nullptr, objectA->getCollisionShape(), objectA,
                                      objectA->getWorldTransform(), -1, -1);
     const btCollisionObjectWrapper b(nullptr, objectB->getCollisionShape(), objectB,

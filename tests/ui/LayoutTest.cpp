@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBatch.h"
 
 namespace rn::test {
 namespace {
@@ -197,6 +199,32 @@ TEST_F(Layout, TemplateInstantiatedUnderAParentKeepsItsAnchoredPosition) {
     RectTransform& layout = *made->GetComponent<RectTransform>();
     EXPECT_EQ(layout.anchoredPosition(), glm::vec2(10, -10));
     ExpectRect(layout.WorldRect(), {660 + 10, 740 - 10 - 80, 100, 80});
+}
+
+TEST_F(Layout, DrawingAndQueriesAgreeUnderAnObjectWithoutARectangle) {
+    Canvas& canvas = MakeCanvas();
+    GameObject* group = GameObject::Create("group", &canvas.transform());
+    group->transform().SetLocalPosition({100, 50, 0});
+    GameObject* object = GameObject::Create("element", &group->transform());
+    object->AddComponent<Image>();
+    RectTransform& element = RequireRectTransform(*object);
+    element.SetSizeDelta({20, 20});
+    element.SetAnchors({1, 1}, {1, 1});
+    element.SetAnchoredPosition({10, 10});
+
+    const Rect asked = element.WorldRect();
+    UiBatch batch;
+    batch.Build();
+    glm::vec2 low(1e9f);
+    glm::vec2 high(-1e9f);
+    for (const UiVertex& vertex : batch.overlay.vertices()) {
+        low = glm::min(low, glm::vec2(vertex.position));
+        high = glm::max(high, glm::vec2(vertex.position));
+    }
+    EXPECT_EQ(Rect::MinMax(low, high), asked);  // drawn where it says it is
+    EXPECT_EQ(element.WorldRect(), asked);
+    // No rectangle to anchor to: the anchors meet at the group's origin.
+    ExpectRect(asked, {960 + 100 + 10 - 10, 540 + 50 + 10 - 10, 20, 20});
 }
 
 }  // namespace

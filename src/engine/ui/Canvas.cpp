@@ -39,7 +39,8 @@ public:
         if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !isRoot && !nested->enabled()) {
             return;
         }
-        Rect own = parentRect;
+        // An object without a rect transform gives its children no rectangle, as ParentRect says.
+        Rect own;
         if (RectTransform* layout = object.GetComponent<RectTransform>()) {
             if (isRoot) {
                 layout->Sync();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+// Every sound clip of the game, under the names its components use. The clips are synthesized
+// by code (see SoundRecipes.h), so the repository holds no recorded audio.
+struct SoundsContainer {
+    rn::ClipPtr menuSound;
+    rn::ClipPtr seaSound;
+    rn::ClipPtr natureSound;
+    rn::ClipPtr nightSound;
+    rn::ClipPtr buttonSound;
+    rn::ClipPtr errorSound;
+    rn::ClipPtr scrollSound;
+    rn::ClipPtr bellSound;
+    rn::ClipPtr coinsSound;
+    rn::ClipPtr gemSound;
+    rn::ClipPtr noiseSound;
+    rn::ClipPtr winSound;
+    rn::ClipPtr stepSound;
+    rn::ClipPtr carAlarmSound;
+    rn::ClipPtr swordSound;
+    rn::ClipPtr kunaiSound;
+    rn::ClipPtr telephoneSound;
+    rn::ClipPtr smokeSound;
+    rn::ClipPtr airAlarmSound;
+    rn::ClipPtr barrelHitSound;
+    rn::ClipPtr trapSound;
+    rn::ClipPtr explSound;
+    rn::ClipPtr enemyAlarmed;
+    rn::ClipPtr enemyDie;
+    rn::ClipPtr enemyElectrocuted;
+    rn::ClipPtr playerEndAttack;
+    std::vector<rn::ClipPtr> playerWin;
+    rn::ClipPtr playerFail;
+
+    // Synthesizes every clip: a few tens of milliseconds.
+    static SoundsContainer Build();
+    // The set the game plays, built on first use and kept for the whole run.
+    static const SoundsContainer& Shared();
+
+    struct Entry {
+        rn::ClipPtr clip;
+        bool loop;  // made to repeat seamlessly
+    };
+    // Every clip, each once.
+    std::vector<Entry> Entries() const;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/content/SynthSignal.h"
+
+namespace synth {
+
+// Frequency of a MIDI note number (69 is A4 = 440 Hz).
+float NoteFrequency(int note);
+
+// A soft wooden mallet on a tuned bar: round and warm, for gentle melodies.
+Signal Mallet(float frequency, float seconds);
+
+// A small bright bell, for sparkle and rewards.
+Signal Chime(float frequency, float seconds);
+
+// A held chord of soft voices that swells in and fades out over `seconds`.
+Signal Pad(const std::vector<int>& notes, float seconds);
+
+}  // namespace synth

@@ -215,13 +215,7 @@ TEST_F(Layout, DrawingAndQueriesAgreeUnderAnObjectWithoutARectangle) {
     const Rect asked = element.WorldRect();
     UiBatch batch;
     batch.Build();
-    glm::vec2 low(1e9f);
-    glm::vec2 high(-1e9f);
-    for (const UiVertex& vertex : batch.overlay.vertices()) {
-        low = glm::min(low, glm::vec2(vertex.position));
-        high = glm::max(high, glm::vec2(vertex.position));
-    }
-    EXPECT_EQ(Rect::MinMax(low, high), asked);  // drawn where it says it is
+    EXPECT_EQ(Bounds(batch.overlay), asked);  // drawn where it says it is
     EXPECT_EQ(element.WorldRect(), asked);
     // No rectangle to anchor to: the anchors meet at the group's origin.
     ExpectRect(asked, {960 + 100 + 10 - 10, 540 + 50 + 10 - 10, 20, 20});

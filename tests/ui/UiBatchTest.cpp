@@ -55,14 +55,7 @@ TEST_F(Batch, OverlayIsInScreenPixels) {
     Square(canvas, 1.0f, {100, 0});
     UiBatch batch;
     batch.Build();
-    glm::vec2 low(1e9f);
-    glm::vec2 high(-1e9f);
-    for (const UiVertex& vertex : batch.overlay.vertices()) {
-        low = glm::min(low, glm::vec2(vertex.position));
-        high = glm::max(high, glm::vec2(vertex.position));
-    }
-    EXPECT_EQ(low, glm::vec2(480 + 50 - 2.5f, 270 - 2.5f));
-    EXPECT_EQ(high, glm::vec2(480 + 50 + 2.5f, 270 + 2.5f));
+    EXPECT_EQ(Bounds(batch.overlay), (Rect{480 + 50 - 2.5f, 270 - 2.5f, 5, 5}));
 }
 
 }  // namespace

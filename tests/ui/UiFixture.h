@@ -7,22 +7,13 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMesh.h"
 
 namespace rn::test {
 
-// An empty world with a 1920×1080 screen, and helpers to build UI trees in it.
-class UiFixture : public EngineFixture {
+// Helpers to build UI trees.
+class UiBuilders {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        saved_ = {Screen::width, Screen::height};
-        SetScreen(1920, 1080);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        SetScreen(saved_.x, saved_.y);
-    }
-
     static void SetScreen(int width, int height) {
         Screen::width = width;
         Screen::height = height;
@@ -44,6 +35,31 @@ protected:
         layout.SetSizeDelta(size);
         layout.SetAnchoredPosition(position);
         return layout;
+    }
+
+    // The bounds of a mesh's vertices on the x-y plane.
+    static Rect Bounds(const UiMesh& mesh) {
+        glm::vec2 low(1e9f);
+        glm::vec2 high(-1e9f);
+        for (const UiVertex& vertex : mesh.vertices()) {
+            low = glm::min(low, glm::vec2(vertex.position));
+            high = glm::max(high, glm::vec2(vertex.position));
+        }
+        return Rect::MinMax(low, high);
+    }
+};
+
+// An empty world with a 1920×1080 screen.
+class UiFixture : public EngineFixture, protected UiBuilders {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        saved_ = {Screen::width, Screen::height};
+        SetScreen(1920, 1080);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        SetScreen(saved_.x, saved_.y);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "game/frame/GlobalGameBools.h"
 #include "game/level/GameFieldInstaller.h"
 #include "game/save/SaveController.h"
+#include "game/scenes/GameHud.h"
 
 namespace {
 
@@ -60,10 +61,12 @@ void BuildGameScene(rn::Scene&) {
     // The flags' reset must hear the field's levelReady, so it comes first.
     rn::GameObject::Create("GlobalGameBools")->AddComponent<GlobalGameBools>();
     GameFieldContainer fields = ShippedFields();
+    const int levelCount = static_cast<int>(fields.gameField.size());
     rn::Camera& camera = MakeCameraRig(CameraFor(fields));
     rn::Light& sun = MakeSun();
     auto& installer = rn::GameObject::Create("GameFieldInstaller")->AddComponent<GameFieldInstaller>();
     installer.gameFieldContainer = std::move(fields);
     installer.gameCamera = &camera;
     installer.lightEnvironment = &sun;
+    BuildGameHud(&camera, levelCount);
 }

@@ -1,0 +1,190 @@
+#include "game/scenes/ScrollPage.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/hud/HudIcons.h"
+#include "game/menu/ScrollContainer.h"
+#include "game/menu/ScrollIconPainter.h"
+#include "game/menu/ScrollManager.h"
+#include "game/menu/ScrollPopUp.h"
+#include "game/menu/ScrollRoot.h"
+#include "game/menu/ScrollUpgradeManager.h"
+
+namespace {
+
+// Reference units of a 1920x1080 canvas.
+constexpr float kEntrySize = 170.0f;
+constexpr float kEntryStep = 200.0f;
+constexpr int kEntriesPerRow = 4;
+constexpr glm::vec2 kListSize{kEntryStep * kEntriesPerRow, 640.0f};
+constexpr glm::vec2 kPanelSize{760.0f, 760.0f};
+
+constexpr glm::vec4 kEntryPlate{0.16f, 0.18f, 0.28f, 0.92f};
+constexpr glm::vec4 kFrameColor{1.0f, 0.82f, 0.25f, 1.0f};
+constexpr glm::vec4 kPanelColor{0.11f, 0.13f, 0.21f, 0.95f};
+constexpr glm::vec4 kUpgradeColor{0.22f, 0.66f, 0.32f, 1.0f};
+constexpr glm::vec4 kOpenColor{0.92f, 0.56f, 0.14f, 1.0f};
+constexpr glm::vec4 kAdColor{0.30f, 0.36f, 0.52f, 1.0f};
+
+// A fixed-size element: its anchor point and pivot in the parent, where it sits and how large it is.
+rn::GameObject& Element(const std::string& name, rn::Transform& parent, glm::vec2 anchor, glm::vec2 position,
+                        glm::vec2 size) {
+    rn::GameObject* object = rn::GameObject::Create(name, &parent);
+    rn::RectTransform& layout = rn::RequireRectTransform(*object);
+    layout.SetAnchors(anchor, anchor);
+    layout.SetPivot(anchor);
+    layout.SetSizeDelta(size);
+    layout.SetAnchoredPosition(position);
+    return *object;
+}
+
+rn::GameObject& Centered(const std::string& name, rn::Transform& parent, glm::vec2 position, glm::vec2 size) {
+    return Element(name, parent, {0.5f, 0.5f}, position, size);
+}
+
+rn::Image& Picture(rn::GameObject& object, const rn::Sprite& sprite, glm::vec4 color) {
+    rn::Image& image = object.AddComponent<rn::Image>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    image.SetPreserveAspect(static_cast<bool>(sprite));
+    return image;
+}
+
+rn::Text& Label(rn::GameObject& object, float fontSize, rn::TextAnchor alignment) {
+    rn::Text& text = object.AddComponent<rn::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(alignment);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// A plate that takes clicks, with a caption over it.
+rn::Button& CaptionedButton(rn::GameObject& object, glm::vec4 color, rn::Text** caption) {
+    Picture(object, HudIcons::Panel(), color).SetType(rn::Image::Type::Sliced);
+    rn::Button& button = object.AddComponent<rn::Button>();
+    rn::GameObject& label = Centered("Caption", object.transform(), {0.0f, 0.0f},
+                                     object.GetComponent<rn::RectTransform>()->sizeDelta());
+    *caption = &Label(label, 44.0f, rn::TextAnchor::MiddleCenter);
+    return button;
+}
+
+// One entry of the list, as the scroll manager instantiates it.
+rn::Template EntryTemplate(std::shared_ptr<const ScrollContainer> catalogue) {
+    return [catalogue]() {
+        rn::GameObject* entry = rn::GameObject::Create("ScrollEntry");
+        rn::RequireRectTransform(*entry).SetSizeDelta({kEntrySize, kEntrySize});
+        Picture(*entry, HudIcons::Panel(), kEntryPlate).SetType(rn::Image::Type::Sliced);
+        ScrollRoot& root = entry->AddComponent<ScrollRoot>();
+        root.scrollButton = &entry->AddComponent<rn::Button>();
+        root.scrollContainer = catalogue;
+        root.locker = ScrollLockIcon();
+        root.tick = ScrollTickIcon();
+        root.scrollIcon =
+            &Picture(Centered("Icon", entry->transform(), {0.0f, 6.0f}, glm::vec2(kEntrySize - 36.0f)),
+                     rn::Sprite{}, glm::vec4(1.0f));
+        root.scrollIcon->SetRaycastTarget(false);
+        root.open =
+            &Picture(Element("Status", entry->transform(), {1.0f, 0.0f}, {6.0f, -6.0f}, {56.0f, 56.0f}),
+                     rn::Sprite{}, glm::vec4(1.0f));
+        root.open->SetRaycastTarget(false);
+        rn::Image& frame =
+            Picture(Centered("Frame", entry->transform(), {0.0f, 0.0f}, glm::vec2(kEntrySize + 16.0f)),
+                    ScrollFrameIcon(), kFrameColor);
+        frame.SetType(rn::Image::Type::Sliced);
+        frame.SetRaycastTarget(false);
+        root.frame = &frame;
+        return entry;
+    };
+}
+
+// Rows of kEntriesPerRow from the top left of the list.
+void ArrangeEntries(const std::vector<rn::Ref<rn::RectTransform>>& entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        rn::RectTransform* entry = entries[i].Get();
+        if (!entry) {
+            continue;
+        }
+        const float column = static_cast<float>(i % kEntriesPerRow);
+        const float row = static_cast<float>(i / kEntriesPerRow);
+        entry->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        entry->SetPivot({0.5f, 0.5f});
+        entry->SetAnchoredPosition({kEntryStep * (column + 0.5f), -kEntryStep * (row + 0.5f)});
+    }
+}
+
+void BuildList(rn::Transform& parent, const std::shared_ptr<const ScrollContainer>& catalogue) {
+    rn::GameObject& list = Element("ScrollList", parent, {0.0f, 0.5f}, {80.0f, 40.0f}, kListSize);
+    ScrollManager& manager = list.AddComponent<ScrollManager>();
+    manager.scrollContainer = catalogue;
+    manager.entryTemplate = EntryTemplate(catalogue);
+    manager.iconLayout = ArrangeEntries;
+}
+
+void BuildPanel(rn::Transform& parent, const std::shared_ptr<const ScrollContainer>& catalogue) {
+    rn::GameObject& details = Element("ScrollDetails", parent, {1.0f, 0.5f}, {-80.0f, 0.0f}, kPanelSize);
+    // Woken once its references are in: its Awake hides the advertisement button.
+    details.SetActive(false);
+    ScrollPopUp& popUp = details.AddComponent<ScrollPopUp>();
+    popUp.scrollContainer = catalogue;
+    popUp.coin = HudIcons::Coin();
+    popUp.gam = HudIcons::Gem();
+    popUp.color = {kUpgradeColor, kOpenColor};
+    rn::Transform& area = details.transform();
+    popUp.loadingTx = &Label(Centered("Loading", area, {0.0f, 0.0f}, {600.0f, 100.0f}), 56.0f,
+                             rn::TextAnchor::MiddleCenter);
+    popUp.loadingTx->SetText("Loading...");
+
+    rn::GameObject& panel = Centered("Panel", area, {0.0f, 0.0f}, kPanelSize);
+    rn::Canvas& canvas = panel.AddComponent<rn::Canvas>();
+    canvas.SetEnabled(false);
+    popUp.mainCanvas = &canvas;
+    Picture(panel, HudIcons::Panel(), kPanelColor).SetType(rn::Image::Type::Sliced);
+    rn::Transform& inside = panel.transform();
+
+    popUp.scrollIcon = &Picture(Centered("Picture", inside, {-210.0f, 220.0f}, {260.0f, 260.0f}),
+                                rn::Sprite{}, glm::vec4(1.0f));
+    popUp.valueTx = &Label(Centered("Value", inside, {160.0f, 220.0f}, {400.0f, 200.0f}), 56.0f,
+                           rn::TextAnchor::MiddleCenter);
+    popUp.descriptionTx = &Label(Centered("Description", inside, {0.0f, -10.0f}, {680.0f, 220.0f}), 38.0f,
+                                 rn::TextAnchor::UpperCenter);
+
+    popUp.priceImg = &Picture(Centered("Currency", inside, {-250.0f, -250.0f}, {90.0f, 90.0f}), rn::Sprite{},
+                              glm::vec4(1.0f));
+    popUp.priceTx = &Label(Element("Price", inside, {0.5f, 0.5f}, {-90.0f, -250.0f}, {180.0f, 100.0f}), 60.0f,
+                           rn::TextAnchor::MiddleLeft);
+
+    rn::Text* buyCaption = nullptr;
+    rn::GameObject& buy = Centered("Buy", inside, {180.0f, -250.0f}, {300.0f, 150.0f});
+    popUp.button_buy = &CaptionedButton(buy, glm::vec4(1.0f), &buyCaption);
+    popUp.imageButton = buy.GetComponent<rn::Image>();
+    popUp.buttonTx = buyCaption;
+
+    rn::Text* adCaption = nullptr;
+    rn::GameObject& ad = Centered("FreeForAd", inside, {180.0f, -360.0f}, {300.0f, 60.0f});
+    popUp.button_free_rewardAd = &CaptionedButton(ad, kAdColor, &adCaption);
+    adCaption->SetFontSize(32.0f);
+    adCaption->SetText("Free");
+
+    details.SetActive(true);
+}
+
+}  // namespace
+
+void BuildScrollPage(rn::Transform& parent, std::shared_ptr<const ScrollContainer> catalogue) {
+    BuildList(parent, catalogue);
+    BuildPanel(parent, catalogue);
+}
+
+void CreateScrollUpgradeManager(std::shared_ptr<const ScrollContainer> catalogue) {
+    rn::GameObject* object = rn::GameObject::Create("ScrollUpgradeManager");
+    object->SetActive(false);
+    object->AddComponent<ScrollUpgradeManager>().scrollContainer = std::move(catalogue);
+    object->SetActive(true);
+}

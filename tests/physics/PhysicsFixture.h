@@ -26,6 +26,7 @@ protected:
         Engine::Get().RemoveSystem(PhysicsWorld::Get());
     }
 
+public:
     static GameObject* Place(const std::string& name, const glm::vec3& position, int layer = 0) {
         GameObject* object = GameObject::Create(name);
         object->transform().SetPosition(position);

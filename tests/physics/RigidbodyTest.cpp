@@ -102,6 +102,26 @@ TEST_F(PhysicsFixture, ADroppedBallComesToRestOnStaticGround) {
     EXPECT_NEAR(glm::length(body.velocity()), 0.0f, 0.05f);
 }
 
+TEST_F(PhysicsFixture, ABallAtRestFallsWhenItsGroundIsSwitchedOffOrTurnedIntoATrigger) {
+    for (const bool asTrigger : {false, true}) {
+        SCOPED_TRACE(asTrigger ? "turned into a trigger" : "switched off");
+        Engine::Get().Reset();
+        BoxCollider& ground = AddBox(Place("ground", {0, -0.5f, 0}), {10, 1, 10});
+        GameObject* ball = Place("ball", {0, 0.5f, 0});
+        AddSphere(ball, 0.5f);
+        AddBody(ball, false);
+        RunFrames(200, Time::fixedDeltaTime);  // long enough to fall asleep
+        ASSERT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
+        if (asTrigger) {
+            ground.SetTrigger(true);
+        } else {
+            ground.SetEnabled(false);
+        }
+        RunFrames(25, Time::fixedDeltaTime);
+        EXPECT_LT(ball->transform().position().y, -0.5f);
+    }
+}
+
 TEST_F(PhysicsFixture, AKinematicPlatformMovedByItsTransformCarriesADynamicBox) {
     GameObject* platform = Place("platform", {0, -0.5f, 0});
     AddBox(platform, {4, 1, 4});

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 
 namespace rn::test {
 namespace {
@@ -78,15 +80,69 @@ TEST_F(Triggers, EnterOnceStaySilentThenExitOnBothSides) {
     EXPECT_THAT(Take(), UnorderedElementsAre("ninja exit crate", "crate exit ninja"));
 }
 
-TEST_F(Triggers, TouchingIsDecidedByTheShapesNotTheirBoxes) {
-    MakeNinjaAndCrate();
-    // Beside the crate's corner the boxes around the two shapes overlap, the shapes do not.
-    MoveNinjaTo({0.9f, 0, 4.1f});
-    Step();
-    EXPECT_THAT(Take(), IsEmpty());
-    MoveNinjaTo({0.75f, 0, 4.25f});
-    Step();
-    EXPECT_THAT(Take(), UnorderedElementsAre("ninja enter crate", "crate enter ninja"));
+enum class Shape { Ball, Box, TurnedBox, Capsule, Ground };
+
+void AddShape(GameObject* object, Shape shape, bool trigger) {
+    switch (shape) {
+        case Shape::Ball:
+            PhysicsFixture::AddSphere(object, 0.5f, trigger);
+            return;
+        case Shape::TurnedBox:
+            object->transform().SetEulerAngles({0, 45, 0});
+            [[fallthrough]];
+        case Shape::Box:
+            PhysicsFixture::AddBox(object, {1, 1, 1}, trigger);
+            return;
+        case Shape::Capsule: {
+            auto& capsule = object->AddComponent<CapsuleCollider>();
+            capsule.SetRadius(0.25f);
+            capsule.SetHeight(2.0f);
+            capsule.SetTrigger(trigger);
+            return;
+        }
+        case Shape::Ground:
+            object->AddComponent<MeshCollider>().SetMesh({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}},
+                                                         {0, 1, 2, 0, 2, 3});
+            return;
+    }
+}
+
+struct Contact {
+    const char* what;
+    Shape moving;     // a trigger on a kinematic body
+    Shape standing;   // solid, static, at the origin
+    glm::vec3 along;  // the moving shape comes in along this line through the origin
+    float touchAt;    // distance of its centre from the origin when the two just touch
+};
+
+// Each pair stands 2 mm apart, then 2 mm into each other: only the second may report.
+TEST_F(Triggers, TouchingIsDecidedByTheShapesThemselves) {
+    const float halfDiagonal = std::sqrt(0.5f);
+    const glm::vec3 diagonal = glm::normalize(glm::vec3(1, 0, 1));
+    const Contact cases[] = {
+        {"ball past a box's edge", Shape::Ball, Shape::Box, diagonal, halfDiagonal + 0.5f},
+        {"ball at a turned box's face", Shape::Ball, Shape::TurnedBox, diagonal, 1.0f},
+        {"capsule past a box's edge", Shape::Capsule, Shape::Box, diagonal, halfDiagonal + 0.25f},
+        {"capsule at a turned box's face", Shape::Capsule, Shape::TurnedBox, diagonal, 0.75f},
+        {"box's edge at a turned box's face", Shape::Box, Shape::TurnedBox, diagonal, halfDiagonal + 0.5f},
+        {"capsule beside a capsule", Shape::Capsule, Shape::Capsule, {1, 0, 0}, 0.5f},
+        {"ball over mesh ground", Shape::Ball, Shape::Ground, {0, 1, 0}, 0.5f},
+    };
+    for (const Contact& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Get().Reset();
+        journal.clear();
+        AddShape(Place("standing", {0, 0, 0}), c.standing, false);
+        GameObject* moving = Place("moving", c.along * (c.touchAt + 0.002f));
+        AddShape(moving, c.moving, true);
+        AddBody(moving, true);
+        moving->AddComponent<Listener>("moving");
+        Step();
+        EXPECT_THAT(Take(), IsEmpty());
+        moving->transform().SetPosition(c.along * (c.touchAt - 0.002f));
+        Step();
+        EXPECT_THAT(Take(), ElementsAre("moving enter standing"));
+    }
 }
 
 struct Pairing {

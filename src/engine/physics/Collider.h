@@ -22,6 +22,8 @@ class Rigidbody;
 // enabled rigid body on its object or above it; without one it is static (it still follows its
 // transform). A trigger does not block bodies but reports overlaps to the components of both
 // objects through OnTriggerEnter / OnTriggerExit, provided at least one side has a rigid body.
+// The body it moves with is found when the collider or a body is enabled; a collider moved under
+// another body by re-parenting keeps its old one until it is next enabled.
 class Collider : public Component {
 public:
     Collider();

@@ -26,6 +26,16 @@ std::string ParsePositiveInt(const std::string& text, const char* option, std::o
     return "";
 }
 
+std::string ParseSeed(const std::string& text, std::optional<std::uint32_t>& out) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return "--seed needs a whole number from 0 to 4294967295, not '" + text + "'";
+    }
+    out = value;
+    return "";
+}
+
 const std::vector<OptionSpec>& Specs() {
     static const std::vector<OptionSpec> specs = {
         {"--help", nullptr, "show this help and exit",
@@ -37,7 +47,9 @@ const std::vector<OptionSpec>& Specs() {
         {"--frames", "N", "stop after N frames",
          [](Options& o, const std::string& v) { return ParsePositiveInt(v, "--frames", o.frames); }},
         {"--data-dir", "DIR", "keep saves and logs in DIR",
-         [](Options& o, const std::string& v) { return o.dataDir = v, std::string(); }},
+         [](Options& o, const std::string& v) {
+             return o.dataDir = v, o.dataDirChosen = true, std::string();
+         }},
         {"--windowed", nullptr, "start in a window (the default)",
          [](Options& o, const std::string&) { return o.fullscreen = false, std::string(); }},
         {"--fullscreen", nullptr, "start full screen (F11 toggles)",
@@ -46,6 +58,18 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string&) { return o.checkLevels = true, std::string(); }},
         {"--screenshot", "FILE", "write a PNG of the last frame to FILE",
          [](Options& o, const std::string& v) { return o.screenshot = v, std::string(); }},
+        {"--level", "FILE", "play this level file at once, skipping the menu",
+         [](Options& o, const std::string& v) { return o.level = v, std::string(); }},
+        {"--replay", "FILE", "play a script (*.play.json) and print a JSON summary line",
+         [](Options& o, const std::string& v) { return o.replay = v, std::string(); }},
+        {"--record", "FILE", "write live play down as a script that replays it",
+         [](Options& o, const std::string& v) { return o.record = v, std::string(); }},
+        {"--seed", "N", "seed the game's random numbers",
+         [](Options& o, const std::string& v) { return ParseSeed(v, o.seed); }},
+        {"--save-file", "FILE", "start from this save record (JSON as stored)",
+         [](Options& o, const std::string& v) { return o.saveFile = v, std::string(); }},
+        {"--dump-save", nullptr, "print the stored save record at exit",
+         [](Options& o, const std::string&) { return o.dumpSave = true, std::string(); }},
     };
     return specs;
 }
@@ -78,6 +102,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (!result.error.empty()) {
             return result;
         }
+    }
+    if (result.options.record && result.options.headless) {
+        result.error = "--record writes down live play, which needs a window (leave out --headless)";
+        return result;
     }
     if (result.options.dataDir.empty()) {
         result.options.dataDir = DefaultDataFolder();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,9 +14,16 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool checkLevels = false;
+    bool dumpSave = false;
     std::optional<int> frames;
+    std::optional<std::uint32_t> seed;
     std::filesystem::path dataDir;
+    bool dataDirChosen = false;  // given on the command line, not the default
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> level;
+    std::optional<std::filesystem::path> replay;
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> saveFile;
 };
 
 struct ParseResult {

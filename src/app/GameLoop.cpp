@@ -7,11 +7,15 @@
 #include <csignal>
 #include <optional>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Png.h"
 #include "engine/render/Window.h"
+#include "game/replay/GameStart.h"
+#include "game/replay/InputRecorder.h"
+#include "game/replay/ScriptRunner.h"
 
 namespace rn {
 namespace {
@@ -27,19 +31,49 @@ constexpr float kLongestFrame = 0.1f;
 constexpr int kDefaultScreenshotFrames = 3;
 constexpr float kClearColour[4] = {0.45f, 0.70f, 0.90f, 1.0f};
 
-bool FramesLeft(const std::optional<int>& limit, int frame) {
-    return !limit || frame < *limit;
+bool FramesLeft(const std::optional<int>& limit, std::uint64_t frame) {
+    return !limit || frame < static_cast<std::uint64_t>(*limit);
 }
 
-int RunHeadless(const Options& options) {
-    Engine& engine = Engine::Get();
-    InputSystem::Get().SetScreenSize(1280, 720);
-    int frame = 0;
-    for (; !stopRequested && !engine.quitRequested() && FramesLeft(options.frames, frame); ++frame) {
-        engine.Tick(kFixedStep);
+// Before each frame: false when the run should end here (the script is done, or the frame limit is
+// reached, which cuts the script short).
+bool BeginFrame(const LoopDrivers& drivers, const std::optional<int>& limit, std::uint64_t frame) {
+    if (drivers.script && !drivers.script->BeforeFrame()) {
+        return false;
     }
+    if (!FramesLeft(limit, frame)) {
+        if (drivers.script) {
+            drivers.script->Abandon("the run reached its frame limit of " + std::to_string(*limit));
+        }
+        return false;
+    }
+    return true;
+}
+
+void EndFrame(const LoopDrivers& drivers) {
+    if (drivers.script) {
+        drivers.script->AfterFrame();
+    }
+}
+
+// A stop from outside (a signal, the window closed, the game quitting) also cuts a script short.
+void TellScriptIfStopped(const LoopDrivers& drivers, bool stopped, std::uint64_t frame) {
+    if (drivers.script && stopped) {
+        drivers.script->Abandon("the run was stopped after " + std::to_string(frame) + " frames");
+    }
+}
+
+LoopResult RunHeadless(const Options& options, const LoopDrivers& drivers) {
+    Engine& engine = Engine::Get();
+    UseHeadlessScreen(drivers.headlessScreen);
+    std::uint64_t frame = 0;
+    for (; !stopRequested && !engine.quitRequested() && BeginFrame(drivers, options.frames, frame); ++frame) {
+        engine.Tick(kFixedStep);
+        EndFrame(drivers);
+    }
+    TellScriptIfStopped(drivers, stopRequested || engine.quitRequested(), frame);
     Log("headless run finished after " + std::to_string(frame) + " frames");
-    return 0;
+    return {0, frame};
 }
 
 bool WriteScreenshot(const Window& window, const std::filesystem::path& file) {
@@ -51,26 +85,29 @@ bool WriteScreenshot(const Window& window, const std::filesystem::path& file) {
     return true;
 }
 
-int RunWindowed(const Options& options) {
+LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
     WindowSettings settings;
     settings.fullscreen = options.fullscreen;
     std::string error;
     auto window = Window::Open(settings, error);
     if (!window) {
         LogError(error + " (try --headless)");
-        return 1;
+        return {1, 0, {0, 0}};
     }
     std::optional<int> frames = options.frames;
     if (options.screenshot && !frames) {
         frames = kDefaultScreenshotFrames;
     }
+    // Screenshots, scripts and recordings step in fixed time so the same run gives the same frames.
+    const bool fixedSteps = options.screenshot || drivers.script || drivers.recorder;
     Engine& engine = Engine::Get();
     int width = 0, height = 0;
     SDL_GetWindowSize(window->Handle(), &width, &height);
     InputSystem::Get().SetScreenSize(width, height);
     Uint64 previous = SDL_GetPerformanceCounter();
     bool running = true;
-    for (int frame = 0; running && !stopRequested && !engine.quitRequested() && FramesLeft(frames, frame);
+    std::uint64_t frame = 0;
+    for (; running && !stopRequested && !engine.quitRequested() && BeginFrame(drivers, frames, frame);
          ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -88,31 +125,40 @@ int RunWindowed(const Options& options) {
         glViewport(0, 0, window->PixelWidth(), window->PixelHeight());
         glClearColor(kClearColour[0], kClearColour[1], kClearColour[2], kClearColour[3]);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        // Screenshots come from fixed steps so the same run gives the same picture.
-        engine.Tick(options.screenshot ? kFixedStep : std::clamp(elapsed, 0.0f, kLongestFrame));
-        const bool lastFrame = frames && frame + 1 == *frames;
+        engine.Tick(fixedSteps ? kFixedStep : std::clamp(elapsed, 0.0f, kLongestFrame));
+        EndFrame(drivers);
+        const bool lastFrame = frames && frame + 1 == static_cast<std::uint64_t>(*frames);
         if (lastFrame && options.screenshot && !WriteScreenshot(*window, *options.screenshot)) {
-            return 1;
+            return {1, frame + 1, {width, height}};
         }
         window->Present();
     }
-    return 0;
+    TellScriptIfStopped(drivers, !running || stopRequested || engine.quitRequested(), frame);
+    return {0, frame, {width, height}};
 }
 
 }  // namespace
 
-int RunGameLoop(const Options& options) {
+LoopResult RunGameLoop(const Options& options, const LoopDrivers& drivers) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    // Systems run in this order within each frame phase.
-    Engine::Get().AddSystem(InputSystem::Get());
+    AddGameSystems(options.headless ? AudioOutput::Silent : AudioOutput::Device);
+    if (drivers.recorder) {
+        // After the input system, so it sees each frame what the game is about to read.
+        Engine::Get().AddSystem(*drivers.recorder);
+    }
     if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         LogWarning(std::string("no game controller support: ") + SDL_GetError());
     }
-    const int code = options.headless ? RunHeadless(options) : RunWindowed(options);
+    const LoopResult result =
+        options.headless ? RunHeadless(options, drivers) : RunWindowed(options, drivers);
+    if (drivers.recorder) {
+        Engine::Get().RemoveSystem(*drivers.recorder);
+    }
     Engine::Get().Reset();
+    AudioSystem::Get().Shutdown();
     SDL_Quit();
-    return code;
+    return result;
 }
 
 }  // namespace rn

@@ -1,11 +1,32 @@
 #pragma once
 
+#include <cstdint>
+#include <glm/vec2.hpp>
+
 #include "CommandLine.h"
+
+class InputRecorder;
+class ScriptRunner;
 
 namespace rn {
 
-// Runs frames until the game quits, the frame limit is reached or a stop signal arrives.
-// Headless runs use a fixed 1/60 s step so runs repeat exactly; windowed runs use real time.
-int RunGameLoop(const Options& options);
+// What drives a run besides the player: a script played into it, live play written down.
+struct LoopDrivers {
+    ScriptRunner* script = nullptr;
+    InputRecorder* recorder = nullptr;
+    glm::ivec2 headlessScreen{1280, 720};
+};
+
+struct LoopResult {
+    int exitCode = 0;
+    std::uint64_t frames = 0;
+    glm::ivec2 screen{0, 0};  // the size pointer positions were measured in (the window's at the start)
+};
+
+// Runs frames until the game quits, the frame limit is reached, the script is done or a stop signal
+// arrives. Headless runs, scripts, recordings and screenshots use a fixed 1/60 s step so runs
+// repeat exactly; other windowed runs use real time. A script cut short by any of the other
+// endings is told so (and fails).
+LoopResult RunGameLoop(const Options& options, const LoopDrivers& drivers);
 
 }  // namespace rn

@@ -1,0 +1,100 @@
+#include "RunSetup.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "game/content/LevelFileOverride.h"
+#include "game/content/LevelParser.h"
+#include "game/save/SaveObjectJson.h"
+
+namespace rn {
+namespace {
+
+std::string Lines(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& problem : problems) {
+        text += (text.empty() ? "" : "\n") + problem;
+    }
+    return text;
+}
+
+std::optional<SaveObject> ReadSaveFile(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> problems;
+    std::optional<SaveObject> record = SaveObjectFromJson(text.str(), problems);
+    if (!record) {
+        for (std::string& problem : problems) {
+            problem = file.string() + ": " + problem;
+        }
+        error = Lines(problems);
+    }
+    return record;
+}
+
+std::optional<std::filesystem::path> CheckedLevelFile(const std::filesystem::path& file, std::string& error) {
+    const LevelLoad load = LoadLevelFile(file);
+    if (!load.level) {
+        error = Lines(load.errors);
+        return std::nullopt;
+    }
+    return file;
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ricochet-ninja-run-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+        path_ = pattern;
+    }
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) {
+        std::filesystem::remove_all(path_, ignored);
+    }
+}
+
+std::optional<GameStart> GameStartFrom(const Options& options, const PlayScript* script, std::string& error) {
+    GameStart start;
+    start.dataFolder = options.dataDir;
+    if (options.level) {
+        start.levelFile = CheckedLevelFile(*options.level, error);
+        if (!start.levelFile) {
+            return std::nullopt;
+        }
+    } else if (script && script->level) {
+        start.levelFile = ShippedLevelFile(*script->level);
+    }
+    if (options.saveFile) {
+        start.saveRecord = ReadSaveFile(*options.saveFile, error);
+        if (!start.saveRecord) {
+            return std::nullopt;
+        }
+    } else if (script) {
+        start.saveRecord = script->save;
+    }
+    start.seed = options.seed ? options.seed : script ? script->seed : std::nullopt;
+    return start;
+}
+
+std::optional<std::string> ShippedLevelName(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    const std::optional<std::filesystem::path> shipped = ShippedLevelFile(name);
+    std::error_code error;
+    if (shipped && std::filesystem::equivalent(*shipped, file, error)) {
+        return name;
+    }
+    return std::nullopt;
+}
+
+}  // namespace rn

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "CommandLine.h"
+#include "game/replay/GameStart.h"
+#include "game/replay/PlayScript.h"
+
+namespace rn {
+
+// A folder of its own for a run that must leave the player's progress alone; removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Where the run starts, from the command line and the script (the command line wins). Fills
+// `error` and returns nothing when a named file cannot be used: a level file with problems, a save
+// file that is not a record.
+std::optional<GameStart> GameStartFrom(const Options& options, const PlayScript* script, std::string& error);
+
+// The level a recorded script can name: the file's name when it is one of the shipped levels.
+std::optional<std::string> ShippedLevelName(const std::filesystem::path& file);
+
+}  // namespace rn

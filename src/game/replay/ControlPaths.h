@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The buttons scripts press: keyboard keys, mouse buttons and gamepad buttons, named by control
+// path ("<Keyboard>/space", "<Mouse>/rightButton", "<Gamepad>/dpad/left") or by an action of the
+// game's controls ("Action", "RotatePlayerMouse"), which stands for its first binding on such a
+// button. Returns the control path, or nothing with the reason in `problem`.
+std::optional<std::string> PressableControl(std::string_view actionOrPath, std::string& problem);
+
+// Presses or releases a control that PressableControl returned, through the virtual devices.
+void SetVirtualButton(const std::string& path, bool down);
+
+// The mouse buttons the game's own steps use.
+inline constexpr const char* kLeftButton = "<Mouse>/leftButton";
+inline constexpr const char* kRightButton = "<Mouse>/rightButton";

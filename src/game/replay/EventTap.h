@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
+
+// One raise of an event of the hub, as scripts see it.
+struct RaisedEvent {
+    std::uint64_t frame = 0;  // rn::Time::frameCount at the raise
+    std::string_view name;    // the slot's name in EventSender
+    nlohmann::json payload;   // the arguments in order, as an array (see PayloadJson)
+};
+
+// Hears every event of the hub while it lives and keeps each raise in order. Its handlers go to
+// the end of every slot, so they run after the handlers that were there when it was made.
+class EventTap {
+public:
+    EventTap();
+    ~EventTap();
+    EventTap(const EventTap&) = delete;
+    EventTap& operator=(const EventTap&) = delete;
+
+    const std::vector<RaisedEvent>& raised() const { return raised_; }
+
+    // Every event of the hub, in slot order.
+    static const std::vector<std::string_view>& EventNames();
+    static bool IsEvent(std::string_view name);
+
+    class Listener;
+
+private:
+    std::vector<RaisedEvent> raised_;
+    std::vector<std::unique_ptr<Listener>> listeners_;
+};

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/frame/AbilityTipe.h"
+#include "game/save/SaveObject.h"
+
+// A scripted run of the game (the *.play.json files, described in docs/scripts.md): where it starts
+// and the steps it takes, one after the other. Times are counted in frames of 1/60 s.
+namespace step {
+
+struct ScreenPoint {
+    glm::vec2 pixels;  // from the bottom left
+};
+struct WorldPoint {
+    glm::vec3 position;  // seen through the main camera
+};
+struct InterfaceElement {
+    std::string name;  // object name of an element of a screen canvas
+};
+using PointerTarget = std::variant<ScreenPoint, WorldPoint, InterfaceElement>;
+
+struct MovePointer {
+    PointerTarget target;
+};
+// Down for one frame, then up.
+struct Press {
+    std::string control;  // a path as PressableControl gives it
+};
+// Down; with a duration, up again after it.
+struct Hold {
+    std::string control;
+    std::optional<int> frames;
+};
+struct Release {
+    std::string control;
+};
+struct Scroll {
+    float notches;
+};
+// Pointer onto the element, then a left click.
+struct Click {
+    std::string element;
+};
+// The ninja onto this point of the field: the pointer there, then "Action".
+struct Place {
+    glm::vec3 point;
+};
+// Hold "RotatePlayerMouse" with the pointer on this point until the ninja faces it.
+struct TurnTo {
+    glm::vec3 point;
+    int timeoutFrames;
+};
+// Click the ability's button.
+struct Select {
+    AbilityTipe ability;
+};
+// Press "Action".
+struct Act {};
+struct Wait {
+    int frames;
+};
+// Until the event is raised (with a payload that fits, when one is given), counting only raises
+// after the one the previous waitFor matched.
+struct WaitForEvent {
+    std::string event;
+    std::optional<nlohmann::json> payload;
+    int timeoutFrames;
+};
+struct WaitForScene {
+    std::string scene;
+    int timeoutFrames;
+};
+// Raised at least once since the run began (exactly `times` times, when given).
+struct ExpectEvent {
+    std::string event;
+    std::optional<nlohmann::json> payload;
+    std::optional<int> times;
+};
+struct ExpectFlag {
+    std::string flag;
+    nlohmann::json value;
+};
+// A field of the live save record, or of the stored one, by JSON pointer ("/levelInfos/0/stars").
+struct ExpectSave {
+    std::string pointer;
+    nlohmann::json value;
+    bool stored = false;
+};
+// A log line containing the text has been written since the run began.
+struct ExpectLog {
+    std::string text;
+    std::optional<rn::LogLevel> level;
+};
+
+using Action = std::variant<MovePointer, Press, Hold, Release, Scroll, Click, Place, TurnTo, Select, Act,
+                            Wait, WaitForEvent, WaitForScene, ExpectEvent, ExpectFlag, ExpectSave, ExpectLog>;
+
+}  // namespace step
+
+struct ScriptStep {
+    step::Action action;
+    std::string where;  // how failures name the step: its JSON path, "/steps/3"
+    std::string note;   // the writer's own words, repeated in failures
+};
+
+struct PlayScript {
+    std::optional<std::string> level;   // a shipped level file name, "01.json"
+    std::optional<std::uint32_t> seed;  // for rn::Random
+    std::optional<SaveObject> save;     // the record the run starts from
+    std::optional<glm::ivec2> screen;   // headless screen size in pixels
+    std::vector<ScriptStep> steps;
+};
+
+constexpr int kFramesPerSecond = 60;
+constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
+// A time given in seconds, as whole frames (rounded to the nearest).
+inline int FramesOf(float seconds) {
+    return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}

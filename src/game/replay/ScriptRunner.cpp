@@ -1,0 +1,337 @@
+#include "game/replay/ScriptRunner.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/VirtualDevices.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/replay/ControlPaths.h"
+#include "game/replay/EnumNames.h"
+#include "game/replay/EventPayloadJson.h"
+#include "game/replay/GameFlags.h"
+#include "game/replay/JsonMatch.h"
+#include "game/replay/PlayScriptWriter.h"
+#include "game/replay/ScreenTargets.h"
+#include "game/save/SaveController.h"
+#include "game/save/SaveManager.h"
+
+namespace {
+
+// Frames between moving the pointer and pressing, so the pointer's new place has been taken in.
+constexpr int kPointerSettleFrames = 3;
+// The ninja counts as facing a point within this angle.
+constexpr float kFacingDegrees = 0.2f;
+// Payloads shown when an expected raise is missing.
+constexpr std::size_t kPayloadsShown = 3;
+
+std::string Seconds(int frames) {
+    const int tenths = (frames * 10 + kFramesPerSecond / 2) / kFramesPerSecond;
+    return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "") + " s";
+}
+
+std::string ButtonOf(const char* action) {
+    std::string problem;
+    return PressableControl(action, problem).value_or("");
+}
+
+using Op = ScriptRunner::Op;
+using Ops = std::vector<Op>;
+
+Ops PressOps(const std::string& control) {
+    return {ScriptRunner::SetButton{control, true}, ScriptRunner::LetFramesPass{1},
+            ScriptRunner::SetButton{control, false}, ScriptRunner::LetFramesPass{1}};
+}
+
+Ops PointAndPress(step::PointerTarget target, const std::string& control) {
+    Ops ops = {ScriptRunner::MovePointer{std::move(target)},
+               ScriptRunner::LetFramesPass{kPointerSettleFrames}};
+    for (Op& op : PressOps(control)) {
+        ops.push_back(std::move(op));
+    }
+    return ops;
+}
+
+Ops Expand(const step::Action& action) {
+    struct {
+        Ops operator()(const step::MovePointer& s) const { return {ScriptRunner::MovePointer{s.target}}; }
+        Ops operator()(const step::Press& s) const { return PressOps(s.control); }
+        Ops operator()(const step::Hold& s) const {
+            Ops ops = {ScriptRunner::SetButton{s.control, true}};
+            if (s.frames) {
+                ops.push_back(ScriptRunner::LetFramesPass{*s.frames});
+                ops.push_back(ScriptRunner::SetButton{s.control, false});
+            }
+            return ops;
+        }
+        Ops operator()(const step::Release& s) const { return {ScriptRunner::SetButton{s.control, false}}; }
+        Ops operator()(const step::Scroll& s) const { return {s}; }
+        Ops operator()(const step::Click& s) const {
+            return PointAndPress(step::InterfaceElement{s.element}, kLeftButton);
+        }
+        Ops operator()(const step::Place& s) const {
+            return PointAndPress(step::WorldPoint{s.point}, ButtonOf("Action"));
+        }
+        Ops operator()(const step::TurnTo& s) const {
+            const std::string turn = ButtonOf("RotatePlayerMouse");
+            return {ScriptRunner::MovePointer{step::WorldPoint{s.point}}, ScriptRunner::SetButton{turn, true},
+                    ScriptRunner::Face{s.point, s.timeoutFrames}, ScriptRunner::SetButton{turn, false},
+                    ScriptRunner::LetFramesPass{1}};
+        }
+        Ops operator()(const step::Select& s) const {
+            return PointAndPress(step::InterfaceElement{ScriptRunner::AbilityButtonName(s.ability)},
+                                 kLeftButton);
+        }
+        Ops operator()(const step::Act&) const { return PressOps(ButtonOf("Action")); }
+        Ops operator()(const step::Wait& s) const { return {ScriptRunner::LetFramesPass{s.frames}}; }
+        Ops operator()(const step::WaitForEvent& s) const { return {s}; }
+        Ops operator()(const step::WaitForScene& s) const { return {s}; }
+        Ops operator()(const step::ExpectEvent& s) const { return {s}; }
+        Ops operator()(const step::ExpectFlag& s) const { return {s}; }
+        Ops operator()(const step::ExpectSave& s) const { return {s}; }
+        Ops operator()(const step::ExpectLog& s) const { return {s}; }
+    } visitor;
+    return std::visit(visitor, action);
+}
+
+bool Fits(const std::optional<nlohmann::json>& expected, const RaisedEvent& raised) {
+    return !expected || JsonMatches(*expected, raised.payload);
+}
+
+// Angle between the horizontal facing of the object and the horizontal way to the point.
+std::optional<float> DegreesOffFacing(const rn::Transform& transform, glm::vec3 point) {
+    glm::vec3 facing = transform.forward();
+    glm::vec3 toPoint = point - transform.position();
+    facing.y = 0.0f;
+    toPoint.y = 0.0f;
+    if (glm::length(facing) < 1e-5f || glm::length(toPoint) < 1e-5f) {
+        return std::nullopt;
+    }
+    const float cosine = glm::clamp(glm::dot(glm::normalize(facing), glm::normalize(toPoint)), -1.0f, 1.0f);
+    return glm::degrees(std::acos(cosine));
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner() {
+    logHook_ = rn::AddLogHook([this](const rn::LogLine& line) {
+        logged_.push_back({line.level, line.text});
+    });
+}
+
+ScriptRunner::~ScriptRunner() {
+    rn::RemoveLogHook(logHook_);
+}
+
+std::string ScriptRunner::AbilityButtonName(AbilityTipe ability) {
+    return "Ability" + std::string(EnumName(ability, kAbilityTipeNames));
+}
+
+void ScriptRunner::Append(const ScriptStep& step) {
+    steps_.push_back(step);
+    for (Op& op : Expand(step.action)) {
+        ops_.push_back({std::move(op), steps_.size() - 1});
+    }
+}
+
+void ScriptRunner::Append(const std::vector<ScriptStep>& steps) {
+    for (const ScriptStep& step : steps) {
+        Append(step);
+    }
+}
+
+bool ScriptRunner::BeforeFrame() {
+    while (next_ < ops_.size()) {
+        const bool done = std::visit([this](const auto& op) { return Run(op); }, ops_[next_].op);
+        if (!done) {
+            ++framesInOp_;
+            return true;
+        }
+        ++next_;
+        framesInOp_ = 0;
+    }
+    return false;
+}
+
+void ScriptRunner::AfterFrame() {
+    result_.AfterFrame(tap_.raised());
+}
+
+RunSummary ScriptRunner::Summary(std::uint64_t frames) const {
+    return SummarizeRun(tap_.raised(), result_.result(), frames, failures_);
+}
+
+void ScriptRunner::Abandon(const std::string& why) {
+    if (finished()) {
+        return;
+    }
+    const ScriptStep& step = steps_[ops_[next_].step];
+    const std::size_t left = steps_.size() - ops_[next_].step;
+    failures_.push_back(why + " with " + std::to_string(left) + (left == 1 ? " step" : " steps") +
+                        " left, the next being " + step.where + " " + StepJson(step).dump());
+    next_ = ops_.size();
+}
+
+void ScriptRunner::Fail(const std::string& problem) {
+    const ScriptStep& step = steps_[ops_[next_].step];
+    std::string line = step.where + " " + StepJson(step).dump() + ": " + problem;
+    failures_.push_back(std::move(line));
+}
+
+void ScriptRunner::SkipRestOfStep() {
+    const std::size_t step = ops_[next_].step;
+    while (next_ + 1 < ops_.size() && ops_[next_ + 1].step == step) {
+        ++next_;
+    }
+}
+
+bool ScriptRunner::Run(const MovePointer& op) {
+    struct {
+        ScreenTarget operator()(const step::ScreenPoint& p) const { return {p.pixels, ""}; }
+        ScreenTarget operator()(const step::WorldPoint& p) const { return ProjectWorldPoint(p.position); }
+        ScreenTarget operator()(const step::InterfaceElement& e) const {
+            return InterfaceElementCentre(e.name);
+        }
+    } resolve;
+    const ScreenTarget target = std::visit(resolve, op.target);
+    if (!target.problem.empty()) {
+        Fail(target.problem);
+    }
+    if (!target.point) {
+        SkipRestOfStep();
+        return true;
+    }
+    rn::VirtualDevices::MovePointer(*target.point);
+    return true;
+}
+
+bool ScriptRunner::Run(const SetButton& op) {
+    SetVirtualButton(op.control, op.down);
+    return true;
+}
+
+bool ScriptRunner::Run(const step::Scroll& op) {
+    rn::VirtualDevices::Scroll(op.notches);
+    return true;
+}
+
+bool ScriptRunner::Run(const LetFramesPass& op) {
+    return framesInOp_ >= op.frames;
+}
+
+bool ScriptRunner::Run(const Face& op) {
+    if (framesInOp_ == 0) {
+        return false;  // the held button has not been read yet
+    }
+    const rn::GameObject* ninja = rn::GameObject::FindWithTag("Player");
+    if (!ninja) {
+        Fail("no object tagged \"Player\" to turn (is the ninja placed?)");
+        return true;
+    }
+    const std::optional<float> off = DegreesOffFacing(ninja->transform(), op.point);
+    if (off && *off <= kFacingDegrees) {
+        return true;
+    }
+    if (framesInOp_ >= op.timeoutFrames) {
+        Fail("the ninja did not come to face the point within " + Seconds(op.timeoutFrames) +
+             (off ? " (" + std::to_string(*off) + " degrees off)" : ""));
+        return true;
+    }
+    return false;
+}
+
+bool ScriptRunner::Run(const step::WaitForEvent& op) {
+    const auto& raised = tap_.raised();
+    for (std::size_t i = eventCursor_; i < raised.size(); ++i) {
+        if (raised[i].name == op.event && Fits(op.payload, raised[i])) {
+            eventCursor_ = i + 1;
+            return true;
+        }
+    }
+    if (framesInOp_ >= op.timeoutFrames) {
+        Fail("not raised within " + Seconds(op.timeoutFrames));
+        return true;
+    }
+    return false;
+}
+
+bool ScriptRunner::Run(const step::WaitForScene& op) {
+    if (rn::SceneManager::GetActiveScene().name() == op.scene) {
+        return true;
+    }
+    if (framesInOp_ >= op.timeoutFrames) {
+        Fail("still in \"" + rn::SceneManager::GetActiveScene().name() + "\" after " +
+             Seconds(op.timeoutFrames));
+        return true;
+    }
+    return false;
+}
+
+bool ScriptRunner::Run(const step::ExpectEvent& op) {
+    int matching = 0;
+    std::vector<std::string> others;
+    for (const RaisedEvent& raised : tap_.raised()) {
+        if (raised.name != op.event) {
+            continue;
+        }
+        if (Fits(op.payload, raised)) {
+            ++matching;
+        } else if (others.size() < kPayloadsShown) {
+            others.push_back(raised.payload.dump());
+        }
+    }
+    if (op.times ? matching == *op.times : matching > 0) {
+        return true;
+    }
+    std::string problem = matching == 0 ? "never raised" + std::string(op.payload ? " with that payload" : "")
+                                        : "raised " + std::to_string(matching) + " times";
+    if (!others.empty()) {
+        problem += "; raised with";
+        for (const std::string& payload : others) {
+            problem += " " + payload;
+        }
+    }
+    Fail(problem);
+    return true;
+}
+
+bool ScriptRunner::Run(const step::ExpectFlag& op) {
+    const std::optional<nlohmann::json> value = GameFlagValue(op.flag);
+    if (!value || !JsonMatches(op.value, *value)) {
+        Fail("the flag is " + (value ? value->dump() : std::string("unknown")));
+    }
+    return true;
+}
+
+bool ScriptRunner::Run(const step::ExpectSave& op) {
+    nlohmann::json record;
+    if (op.stored) {
+        const rn::SettingsStore& store = rn::SettingsStore::Current();
+        if (!store.HasKey(SaveManager::key)) {
+            Fail("no record is stored");
+            return true;
+        }
+        record = nlohmann::json::parse(store.GetString(SaveManager::key), nullptr, false);
+    } else {
+        record = PayloadJson(SaveController::saveObject);
+    }
+    const nlohmann::json::json_pointer pointer(op.pointer);
+    if (!record.contains(pointer)) {
+        Fail("the record has nothing at " + op.pointer);
+    } else if (!JsonMatches(op.value, record[pointer])) {
+        Fail("the record has " + record[pointer].dump());
+    }
+    return true;
+}
+
+bool ScriptRunner::Run(const step::ExpectLog& op) {
+    for (const LoggedLine& line : logged_) {
+        if ((!op.level || line.level == *op.level) && line.text.find(op.text) != std::string::npos) {
+            return true;
+        }
+    }
+    Fail("no such line in the log");
+    return true;
+}

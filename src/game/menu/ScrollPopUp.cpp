@@ -1,6 +1,5 @@
 #include "game/menu/ScrollPopUp.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -16,12 +15,10 @@ namespace {
 
 constexpr float kLockedOpacity = 0.25f;
 
-// With a decimal point, whatever the locale; a value rounding to zero shows no minus sign.
+// The game keeps the C locale, so the separator is a point.
 std::string Fixed(float value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(value * scale) / scale + 0.0;
     char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
     return text;
 }
 

@@ -39,6 +39,8 @@ void OffscreenRender::TearDownTestSuite() {
 void OffscreenRender::SetUp() {
     EngineFixture::SetUp();
     ASSERT_TRUE(renderer_);
+    renderer_->SetUiPass(nullptr);
+    renderer_->overlay().SetVisible(false);
     RenderSettings::ambientSkyColor = glm::vec3(0.2f);
     RenderSettings::ambientGroundColor = glm::vec3(0.2f);
 }

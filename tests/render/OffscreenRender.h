@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include <glm/glm.hpp>
 
 #include "EngineFixture.h"
@@ -13,7 +15,15 @@
 
 namespace rn::test {
 
-class Camera;
+// Within two steps of 255 in red, green and blue: the rounding of float colours on the GPU.
+MATCHER_P(NearColor, expected, "") {
+    const glm::ivec4 difference = glm::abs(arg - expected);
+    return difference.x <= 2 && difference.y <= 2 && difference.z <= 2;
+}
+
+inline glm::ivec4 Bytes(const glm::vec3& color) {
+    return glm::ivec4(glm::round(glm::clamp(color, 0.0f, 1.0f) * 255.0f), 255);
+}
 
 // A picture read back from the window, top row first, as PNG files store it.
 struct Picture {

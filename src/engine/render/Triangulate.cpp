@@ -15,6 +15,27 @@ bool InsideTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
 }
 
+bool SegmentsCross(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
+    const float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    return ((d1 > 0.0f && d2 < 0.0f) || (d1 < 0.0f && d2 > 0.0f)) &&
+           ((d3 > 0.0f && d4 < 0.0f) || (d3 < 0.0f && d4 > 0.0f));
+}
+
+bool CrossesItself(const std::vector<glm::vec2>& outline) {
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) {
+                continue;  // neighbours through the closing edge
+            }
+            if (SegmentsCross(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 float SignedDoubleArea(const std::vector<glm::vec2>& outline) {
@@ -29,7 +50,7 @@ float SignedDoubleArea(const std::vector<glm::vec2>& outline) {
 
 std::vector<std::array<std::uint32_t, 3>> TriangulateOutline(const std::vector<glm::vec2>& outline) {
     std::vector<std::array<std::uint32_t, 3>> triangles;
-    if (outline.size() < 3) {
+    if (outline.size() < 3 || CrossesItself(outline)) {
         return triangles;
     }
     // Work counter-clockwise; hand the triangles back in the outline's own winding.
@@ -43,7 +64,7 @@ std::vector<std::array<std::uint32_t, 3>> TriangulateOutline(const std::vector<g
     std::size_t i = 0;
     while (ring.size() > 3) {
         if (misses > ring.size()) {
-            return {};  // no ear left: the outline crosses itself
+            return {};  // no ear left: edges that touch without crossing
         }
         const std::size_t n = ring.size();
         const std::uint32_t prev = ring[(i + n - 1) % n];

@@ -59,5 +59,18 @@ TEST_F(AudioSourceTest, ADisabledSourceRefusesToPlayWithAWarning) {
     EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("speaker"), HasSubstr("speaker")));
 }
 
+TEST_F(AudioSourceTest, WithoutAStartedBackendTheFirstSoundStartsTheSilentOneInTheFrameLoop) {
+    AudioSystem::Get().Shutdown();
+    LogCapture lines(LogLevel::Info);
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_THAT(lines.lines, IsEmpty()) << "nothing can be playing, so nothing needs starting";
+
+    source->Play();
+    EXPECT_THAT(lines.lines, ElementsAre("audio: silent backend (audio not started)"));
+    RunFrames(33);  // 0.55 s
+    EXPECT_FALSE(source->isPlaying());
+}
+
 }  // namespace
 }  // namespace rn::test

@@ -36,7 +36,7 @@ void AudioSystem::Shutdown() {
 
 AudioBackend& AudioSystem::backend() {
     if (!backend_) {
-        Use(std::make_unique<SilentAudioBackend>("audio not started"));
+        Start(AudioOutput::Silent, "audio not started");
     }
     return *backend_;
 }
@@ -51,9 +51,33 @@ VoiceId AudioSystem::StartVoice(const ClipPtr& clip, const VoiceSettings& settin
     return id;
 }
 
+void AudioSystem::StopVoice(VoiceId id) {
+    if (backend_) {
+        backend_->StopVoice(id);
+    }
+}
+
+void AudioSystem::SetVoiceSettings(VoiceId id, const VoiceSettings& settings) {
+    if (backend_) {
+        backend_->SetVoiceSettings(id, settings);
+    }
+}
+
+bool AudioSystem::IsVoicePlaying(VoiceId id) const {
+    return backend_ && backend_->IsVoicePlaying(id);
+}
+
 void AudioSystem::SetListenerPaused(bool paused) {
     listenerPaused_ = paused;
-    backend().SetPaused(paused);
+    if (backend_) {
+        backend_->SetPaused(paused);
+    }
+}
+
+void AudioSystem::Update(float deltaSeconds) {
+    if (backend_) {
+        backend_->Update(deltaSeconds);
+    }
 }
 
 void AudioSystem::PostUpdate() {

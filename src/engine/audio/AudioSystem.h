@@ -14,7 +14,7 @@ enum class AudioOutput { Device, Silent };
 
 // The process-wide audio output that every source plays through. Start chooses the backend: the sound
 // device, or the silent one when asked (headless runs, muted) or when no device can be opened. Used
-// before Start, it plays silently. Voices move on in the engine's unscaled frame time, as a sound card
+// before Start, it starts silent. Voices move on in the engine's unscaled frame time, as a sound card
 // would not slow down with the game's time scale; the listener pause holds them all.
 class AudioSystem final : public EngineSystem {
 public:
@@ -30,18 +30,18 @@ public:
     // The recording backend when sound is silent, otherwise null (tests assert on it).
     SilentAudioBackend* silentBackend();
 
+    // Starting a voice starts the silent backend if nothing was started; the rest only need a backend
+    // when one is running, since without one nothing can be playing.
     VoiceId StartVoice(const ClipPtr& clip, const VoiceSettings& settings);
-    void StopVoice(VoiceId id) { backend().StopVoice(id); }
-    void SetVoiceSettings(VoiceId id, const VoiceSettings& settings) {
-        backend().SetVoiceSettings(id, settings);
-    }
-    bool IsVoicePlaying(VoiceId id) { return backend().IsVoicePlaying(id); }
+    void StopVoice(VoiceId id);
+    void SetVoiceSettings(VoiceId id, const VoiceSettings& settings);
+    bool IsVoicePlaying(VoiceId id) const;
 
     // The global listener pause: every sound holds where it is, and sounds started meanwhile wait.
     void SetListenerPaused(bool paused);
     bool listenerPaused() const { return listenerPaused_; }
 
-    void Update(float deltaSeconds) { backend().Update(deltaSeconds); }
+    void Update(float deltaSeconds);
     void PostUpdate() override;
 
 private:

@@ -34,7 +34,8 @@ void EngineSystems::InstallCommon() {
     engine.AddSystem(PhysicsWorld::Get());
 }
 
-void EngineSystems::InstallHeadless() {
+void EngineSystems::InstallHeadless(int width, int height) {
+    nullRenderer_ = NullRenderer(width, height);
     InstallCommon();
     Engine::Get().AddSystem(nullRenderer_);
 }

@@ -22,8 +22,8 @@ public:
     EngineSystems& operator=(const EngineSystems&) = delete;
     ~EngineSystems();
 
-    // No window: screen maths on a fixed 1280×720 screen, nothing drawn.
-    void InstallHeadless();
+    // No window: screen maths on a fixed screen (1280×720 unless a script recorded another), nothing drawn.
+    void InstallHeadless(int width = 1280, int height = 720);
     // Draws into the window; false (with the reason) when its GL cannot run our shaders.
     bool InstallWindowed(Window& window, std::string& error);
 

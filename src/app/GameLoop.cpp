@@ -7,13 +7,13 @@
 #include <csignal>
 #include <optional>
 
+#include "EngineSystems.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Png.h"
 #include "engine/render/Window.h"
-#include "game/replay/GameStart.h"
 #include "game/replay/InputRecorder.h"
 #include "game/replay/ScriptRunner.h"
 
@@ -29,7 +29,6 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 // A long stall (a dragged window, a debugger) must not turn into one huge step.
 constexpr float kLongestFrame = 0.1f;
 constexpr int kDefaultScreenshotFrames = 3;
-constexpr float kClearColour[4] = {0.45f, 0.70f, 0.90f, 1.0f};
 
 bool FramesLeft(const std::optional<int>& limit, std::uint64_t frame) {
     return !limit || frame < static_cast<std::uint64_t>(*limit);
@@ -50,6 +49,13 @@ bool BeginFrame(const LoopDrivers& drivers, const std::optional<int>& limit, std
     return true;
 }
 
+void AddDrivers(const LoopDrivers& drivers) {
+    if (drivers.recorder) {
+        // After the input system, so it sees each frame what the game is about to read.
+        Engine::Get().AddSystem(*drivers.recorder);
+    }
+}
+
 void EndFrame(const LoopDrivers& drivers) {
     if (drivers.script) {
         drivers.script->AfterFrame();
@@ -65,7 +71,11 @@ void TellScriptIfStopped(const LoopDrivers& drivers, bool stopped, std::uint64_t
 
 LoopResult RunHeadless(const Options& options, const LoopDrivers& drivers) {
     Engine& engine = Engine::Get();
-    UseHeadlessScreen(drivers.headlessScreen);
+    EngineSystems systems;
+    const glm::ivec2 screen = drivers.headlessScreen;
+    systems.InstallHeadless(screen.x, screen.y);
+    InputSystem::Get().SetScreenSize(screen.x, screen.y);
+    AddDrivers(drivers);
     std::uint64_t frame = 0;
     for (; !stopRequested && !engine.quitRequested() && BeginFrame(drivers, options.frames, frame); ++frame) {
         engine.Tick(kFixedStep);
@@ -90,10 +100,12 @@ LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
     settings.fullscreen = options.fullscreen;
     std::string error;
     auto window = Window::Open(settings, error);
-    if (!window) {
+    EngineSystems systems;  // after the window, which must outlive the renderer
+    if (!window || !systems.InstallWindowed(*window, error)) {
         LogError(error + " (try --headless)");
         return {1, 0, {0, 0}};
     }
+    AddDrivers(drivers);
     std::optional<int> frames = options.frames;
     if (options.screenshot && !frames) {
         frames = kDefaultScreenshotFrames;
@@ -112,6 +124,9 @@ LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             InputSystem::Get().HandleEvent(event);
+            if (systems.HandleEvent(event)) {
+                continue;
+            }
             if (event.type == SDL_QUIT) {
                 running = false;
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
@@ -122,9 +137,6 @@ LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
         const float elapsed =
             static_cast<float>(now - previous) / static_cast<float>(SDL_GetPerformanceFrequency());
         previous = now;
-        glViewport(0, 0, window->PixelWidth(), window->PixelHeight());
-        glClearColor(kClearColour[0], kClearColour[1], kClearColour[2], kClearColour[3]);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         engine.Tick(fixedSteps ? kFixedStep : std::clamp(elapsed, 0.0f, kLongestFrame));
         EndFrame(drivers);
         const bool lastFrame = frames && frame + 1 == static_cast<std::uint64_t>(*frames);
@@ -142,11 +154,7 @@ LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
 LoopResult RunGameLoop(const Options& options, const LoopDrivers& drivers) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    AddGameSystems(options.headless ? AudioOutput::Silent : AudioOutput::Device);
-    if (drivers.recorder) {
-        // After the input system, so it sees each frame what the game is about to read.
-        Engine::Get().AddSystem(*drivers.recorder);
-    }
+    AudioSystem::Get().Start(options.headless ? AudioOutput::Silent : AudioOutput::Device, "headless run");
     if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         LogWarning(std::string("no game controller support: ") + SDL_GetError());
     }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "game/replay/GameStart.h"
+#include "GameStart.h"
 #include "game/replay/PlayScript.h"
 
 namespace rn {

@@ -7,13 +7,13 @@
 
 #include "CommandLine.h"
 #include "GameLoop.h"
+#include "GameStart.h"
 #include "RunSetup.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DurableWrite.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/content/ContentFolder.h"
 #include "game/content/LevelCheck.h"
-#include "game/replay/GameStart.h"
 #include "game/replay/InputRecorder.h"
 #include "game/replay/PlayScriptParser.h"
 #include "game/replay/PlayScriptWriter.h"
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         }
     }
     std::string error;
-    const std::optional<GameStart> start = rn::GameStartFrom(options, script ? &*script : nullptr, error);
+    const std::optional<rn::GameStart> start = rn::GameStartFrom(options, script ? &*script : nullptr, error);
     if (!start) {
         return Refuse(error);
     }
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     }
     rn::SetLogFolder(options.dataDir);
     rn::Log("Ricochet Ninja " RN_VERSION " starting; data folder " + options.dataDir.string());
-    StartGame(*start);
+    rn::StartGame(*start);
 
     std::unique_ptr<InputRecorder> recorder;
     PlayScript recording;

@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{
             "NotANumber", {"--frames", "ten"}, "--frames needs a positive whole number, not 'ten'"},
         BadCommandLine{"Negative", {"--frames", "-3"}, "positive whole number"},
-        BadCommandLine{"StrayArgument", {"--headless", "level.json"}, "unknown option 'level.json'"}),
+        BadCommandLine{"StrayArgument", {"--headless", "level.json"}, "unknown option 'level.json'"},
+        BadCommandLine{"NegativeSeed", {"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
+        BadCommandLine{
+            "RecordHeadless", {"--headless", "--record", "x.play.json"}, "--record writes down live play"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(GameExecutable, HelpAndVersionExitZero) {
@@ -49,24 +52,25 @@ TEST(GameExecutable, HelpAndVersionExitZero) {
     EXPECT_EQ(version.out.rfind("ricochet-ninja ", 0), 0u) << version.out;
 }
 
-TEST(GameExecutable, ScreenshotWithoutDisplayHasTheClearColour) {
+TEST(GameExecutable, ScreenshotWithoutDisplayShowsTheLevelField) {
     TempFolder data;
     const auto png = data / "shot.png";
-    const auto result =
-        RunGame({"--frames", "2", "--screenshot", png.string(), "--data-dir", data.Path().string()},
-                {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}});
+    const std::string level = std::string(RN_SOURCE_DIR) + "/data/levels/01.json";
+    const auto result = RunGame(
+        {"--frames", "5", "--screenshot", png.string(), "--data-dir", data.Path().string(), "--level", level},
+        {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(width, 1280);
     EXPECT_EQ(height, 720);
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{640, 360}, std::pair{1279, 719}}) {
-        const unsigned char* p = pixels + (y * width + x) * 4;
-        EXPECT_NEAR(p[0], 115, 1) << x << "," << y;  // 0.45
-        EXPECT_NEAR(p[1], 179, 1);                   // 0.70
-        EXPECT_NEAR(p[2], 230, 1);                   // 0.90
-    }
+    const auto at = [&](int x, int y) { return pixels + (y * width + x) * 4; };
+    const unsigned char* field = at(640, 420);  // grass in the middle of the first level
+    EXPECT_GT(field[1], field[0] + 40) << "green over red";
+    EXPECT_GT(field[1], field[2] + 40) << "green over blue";
+    const unsigned char* sky = at(1270, 710);  // beyond the field, the day's background
+    EXPECT_GT(sky[2], sky[0] + 40) << "blue over red";
     stbi_image_free(pixels);
 }
 

@@ -3,8 +3,11 @@
 #include "EngineFixture.h"
 #include "LogCapture.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace rn::test {
@@ -96,6 +99,30 @@ TEST_F(RendererMaterials, AssigningAnotherMaterialStartsOverFromIt) {
     renderer.material().SetColor({0, 0, 1, 1});
     EXPECT_EQ(glow->color(), glm::vec4(1));
     EXPECT_EQ(renderer.sharedMaterial()->shader().name(), "Unlit/Color");
+}
+
+TEST_F(RendererMaterials, EachKindOfRendererStartsFromItsOwnDefault) {
+    GameObject* object = GameObject::Create("props");
+    const struct {
+        const char* kind;
+        Renderer* renderer;
+        const char* shader;
+        bool textured;
+    } cases[] = {
+        {"mesh", &object->AddComponent<MeshRenderer>(), "Standard", false},
+        {"line", &object->AddComponent<LineRenderer>(), "Sprites/Default", false},
+        {"sprite", &object->AddComponent<SpriteRenderer>(), "Sprites/Default", false},
+        {"particles", &object->AddComponent<ParticleSystem>(), "Sprites/Default", true},
+    };
+    for (const auto& expected : cases) {
+        Material& instance = expected.renderer->material();
+        EXPECT_EQ(instance.shader().name(), expected.shader) << expected.kind;
+        EXPECT_EQ(instance.mainTexture() != nullptr, expected.textured) << expected.kind;
+        instance.SetColor({0, 1, 0, 1});
+    }
+    GameObject* other = GameObject::Create("other");
+    EXPECT_EQ(other->AddComponent<LineRenderer>().material().color(), glm::vec4(1))
+        << "defaults stay untouched";
 }
 
 TEST_F(RendererMaterials, MaterialsGivesEverySlotItsOwnInstance) {

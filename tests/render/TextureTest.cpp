@@ -95,6 +95,19 @@ TEST(TexturePainter, ShapesCoverInsideFullyOutsideNotAndEdgesInPart) {
     EXPECT_EQ(texture.GetPixel(7, 25), kClear);
 }
 
+TEST(TexturePainter, ArcsFollowTheirCircleOnlyBetweenTheirAngles) {
+    Texture texture("smile", 32, 32, kClear);
+    TexturePainter painter(texture);
+    painter.DrawArc({16, 16}, 10.0f, 200.0f, 340.0f, 2.0f, kRed);  // the lower part: a smile
+    EXPECT_EQ(texture.GetPixel(15, 6), kRed) << "straight below the centre";
+    EXPECT_EQ(texture.GetPixel(15, 25), kClear) << "straight above: outside the sweep";
+    EXPECT_EQ(texture.GetPixel(15, 15), kClear) << "the centre";
+    EXPECT_EQ(texture.GetPixel(25, 15), kClear) << "at 0 degrees, past the end";
+    const glm::vec2 end =
+        glm::vec2(16, 16) + 10.0f * glm::vec2(std::cos(glm::radians(340.0f)), std::sin(glm::radians(340.0f)));
+    EXPECT_GT(texture.GetPixel(static_cast<int>(end.x), static_cast<int>(end.y)).w, 0.5f) << "round end cap";
+}
+
 TEST(TexturePainter, HalfTransparentPaintBlendsOverWhatIsThere) {
     Texture texture("tint", 4, 4, kRed);
     TexturePainter painter(texture);

@@ -16,6 +16,11 @@ std::shared_ptr<Material> MakeDotMaterial(const char* shader, const char* name) 
 
 }  // namespace
 
+const std::shared_ptr<Material>& Standard() {
+    static const auto material = std::make_shared<Material>(Shader::Find("Standard"), "Default-Material");
+    return material;
+}
+
 const std::shared_ptr<Material>& Sprite() {
     static const auto material =
         std::make_shared<Material>(Shader::Find("Sprites/Default"), "Sprites-Default");

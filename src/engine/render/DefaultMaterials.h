@@ -9,6 +9,8 @@ class Material;
 // Shared materials that renderers without one of their own draw with.
 namespace DefaultMaterials {
 
+// "Standard", white: meshes.
+const std::shared_ptr<Material>& Standard();
 // "Sprites/Default", white, no texture: lines and sprites.
 const std::shared_ptr<Material>& Sprite();
 // "Sprites/Default" with a soft round dot: particles.

@@ -67,19 +67,19 @@ void LineRenderer::Collect(DrawList& draws) const {
     if (positions_.size() < 2) {
         return;
     }
-    const Material* material = SlotMaterial(0);
-    if (!material) {
-        material = DefaultMaterials::Sprite().get();
-    }
+    const Material& material = FirstMaterialOrDefault();
     const std::span<const glm::vec3> points = WorldPoints();
     glm::vec3 center(0.0f);
     for (const glm::vec3& point : points) {
         center += point;
     }
     center /= static_cast<float>(points.size());
-    UnlitGeometry& geometry =
-        draws.AddUnlit(*material, material->mainTexture().get(), center, sortingOrder());
+    UnlitGeometry& geometry = draws.AddUnlit(material, material.mainTexture().get(), center, sortingOrder());
     BuildLineRibbon(points, style_, draws.view().position, geometry);
+}
+
+const std::shared_ptr<Material>& LineRenderer::DefaultMaterial() const {
+    return DefaultMaterials::Sprite();
 }
 
 }  // namespace rn

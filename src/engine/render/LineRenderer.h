@@ -42,6 +42,9 @@ public:
     Aabb bounds() const override;
     void Collect(DrawList& draws) const override;
 
+protected:
+    const std::shared_ptr<Material>& DefaultMaterial() const override;
+
 private:
     bool InRange(int index) const;
     std::span<const glm::vec3> WorldPoints() const;

@@ -61,16 +61,13 @@ void ParticleSystem::Collect(DrawList& draws) const {
     if (particles.empty()) {
         return;
     }
-    const Material* material = SlotMaterial(0);
-    if (!material) {
-        material = DefaultMaterials::Particle().get();
-    }
+    const Material& material = FirstMaterialOrDefault();
     const ParticleSettings& look = settings();
     const bool local = look.space == SimulationSpace::Local;
     const glm::mat4 pose = transform().localToWorldMatrix();
     const glm::vec3 cameraPosition = draws.view().position;
     UnlitGeometry& geometry =
-        draws.AddUnlit(*material, material->mainTexture().get(), transform().position(), sortingOrder());
+        draws.AddUnlit(material, material.mainTexture().get(), transform().position(), sortingOrder());
     for (const Particle& particle : particles) {
         glm::vec3 position = particle.position, velocity = particle.velocity;
         if (local) {
@@ -104,6 +101,10 @@ void ParticleSystem::Collect(DrawList& draws) const {
         }
         geometry.AddQuad(position, right, up, simulation_.ColorOf(particle));
     }
+}
+
+const std::shared_ptr<Material>& ParticleSystem::DefaultMaterial() const {
+    return DefaultMaterials::Particle();
 }
 
 }  // namespace rn

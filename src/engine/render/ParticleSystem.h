@@ -32,6 +32,7 @@ public:
     void Collect(DrawList& draws) const override;
 
 protected:
+    const std::shared_ptr<Material>& DefaultMaterial() const override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -19,9 +19,10 @@ public:
     static void Remove(T* item) { std::erase(Storage(), item); }
 
 private:
+    // Never destroyed: objects still alive at exit may leave the registry after other statics are gone.
     static std::vector<T*>& Storage() {
-        static std::vector<T*> storage;
-        return storage;
+        static auto* storage = new std::vector<T*>();
+        return *storage;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/DefaultMaterials.h"
 #include "engine/render/Material.h"
 #include "engine/render/Registry.h"
 
@@ -51,8 +52,9 @@ void Renderer::MakeOwn(std::size_t index) {
         return;
     }
     const std::shared_ptr<Material>& shared = materials_[index];
-    auto instance = shared ? std::make_shared<Material>(*shared) : std::make_shared<Material>(nullptr);
-    instance->SetName((shared ? shared->name() : std::string("material")) + " (Instance)");
+    const Material& source = shared ? *shared : *DefaultMaterial();
+    auto instance = std::make_shared<Material>(source);
+    instance->SetName(source.name() + " (Instance)");
     materials_[index] = std::move(instance);
     owned_[index] = true;
 }
@@ -79,6 +81,15 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
 
 const Material* Renderer::SlotMaterial(std::size_t index) const {
     return index < materials_.size() ? materials_[index].get() : nullptr;
+}
+
+const std::shared_ptr<Material>& Renderer::DefaultMaterial() const {
+    return DefaultMaterials::Standard();
+}
+
+const Material& Renderer::FirstMaterialOrDefault() const {
+    const Material* material = SlotMaterial(0);
+    return material ? *material : *DefaultMaterial();
 }
 
 }  // namespace rn

@@ -25,7 +25,7 @@ public:
     // Slot 0, or null when the renderer has no material.
     std::shared_ptr<Material> sharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);
-    // Slot 0 as this renderer's own instance (a renderer without materials gets a "Standard" one).
+    // Slot 0 as this renderer's own instance (without materials: a copy of its default material).
     Material& material();
     std::shared_ptr<Material> materialInstance();
     // Every slot as this renderer's own instance.
@@ -49,6 +49,11 @@ protected:
     void OnDisable() override;
     // The material drawing slot `index`, or null.
     const Material* SlotMaterial(std::size_t index) const;
+    // What an empty slot 0 becomes when an instance is asked for: "Standard" unless a kind of
+    // renderer draws with something else by default.
+    virtual const std::shared_ptr<Material>& DefaultMaterial() const;
+    // Slot 0, or the default material while there is none.
+    const Material& FirstMaterialOrDefault() const;
 
 private:
     void MakeOwn(std::size_t index);

@@ -25,16 +25,17 @@ Aabb SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Collect(DrawList& draws) const {
-    const Material* material = SlotMaterial(0);
-    if (!material) {
-        material = DefaultMaterials::Sprite().get();
-    }
+    const Material& material = FirstMaterialOrDefault();
     const glm::vec2 half = HalfSize();
     const glm::vec3 right = (billboard_ ? draws.cameraRight() : transform().right()) * half.x;
     const glm::vec3 up = (billboard_ ? draws.cameraUp() : transform().up()) * half.y;
     const glm::vec3 center = transform().position();
-    const Texture* picture = sprite_ ? sprite_.get() : material->mainTexture().get();
-    draws.AddUnlit(*material, picture, center, sortingOrder()).AddQuad(center, right, up, color_);
+    const Texture* picture = sprite_ ? sprite_.get() : material.mainTexture().get();
+    draws.AddUnlit(material, picture, center, sortingOrder()).AddQuad(center, right, up, color_);
+}
+
+const std::shared_ptr<Material>& SpriteRenderer::DefaultMaterial() const {
+    return DefaultMaterials::Sprite();
 }
 
 }  // namespace rn

@@ -28,6 +28,9 @@ public:
     Aabb bounds() const override;
     void Collect(DrawList& draws) const override;
 
+protected:
+    const std::shared_ptr<Material>& DefaultMaterial() const override;
+
 private:
     glm::vec2 HalfSize() const;
 

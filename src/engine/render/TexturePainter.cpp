@@ -100,6 +100,28 @@ void TexturePainter::DrawLine(const glm::vec2& from, const glm::vec2& to, float 
         [=](glm::vec2 p) { return SegmentDistance(p, from, to) - half; }, color);
 }
 
+void TexturePainter::DrawArc(const glm::vec2& center, float radius, float fromDegrees, float toDegrees,
+                             float thickness, const glm::vec4& color) {
+    const float from = glm::radians(std::min(fromDegrees, toDegrees));
+    const float sweep = std::min(glm::radians(std::abs(toDegrees - fromDegrees)), glm::two_pi<float>());
+    const glm::vec2 start = center + radius * glm::vec2(std::cos(from), std::sin(from));
+    const glm::vec2 end = center + radius * glm::vec2(std::cos(from + sweep), std::sin(from + sweep));
+    const float half = thickness * 0.5f;
+    Cover(
+        center - radius - half, center + radius + half,
+        [=](glm::vec2 p) {
+            const glm::vec2 d = p - center;
+            // How far round from the start this point lies, in [0, 2 pi).
+            const float around =
+                std::fmod(std::atan2(d.y, d.x) - from + 2.0f * glm::two_pi<float>(), glm::two_pi<float>());
+            if (around <= sweep) {
+                return std::abs(glm::length(d) - radius) - half;
+            }
+            return std::min(glm::distance(p, start), glm::distance(p, end)) - half;
+        },
+        color);
+}
+
 void TexturePainter::FillPolygon(const std::vector<glm::vec2>& outline, const glm::vec4& color) {
     if (outline.size() < 3) {
         return;

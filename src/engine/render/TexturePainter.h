@@ -25,6 +25,10 @@ public:
     void FillRing(const glm::vec2& center, float radius, float thickness, const glm::vec4& color);
     // A stroke with round ends.
     void DrawLine(const glm::vec2& from, const glm::vec2& to, float thickness, const glm::vec4& color);
+    // A stroke along a circle from `fromDegrees` to `toDegrees` (counter-clockwise, 0 pointing
+    // right), with round ends: smiles, frowns, closed eyes.
+    void DrawArc(const glm::vec2& center, float radius, float fromDegrees, float toDegrees, float thickness,
+                 const glm::vec4& color);
     // Any simple or self-crossing outline, filled by the even-odd rule.
     void FillPolygon(const std::vector<glm::vec2>& outline, const glm::vec4& color);
 

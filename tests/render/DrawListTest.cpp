@@ -137,12 +137,15 @@ TEST_F(Batching, NeighbouringTransparentDrawsOfOneLookMerge) {
     EXPECT_EQ(draws.unlitGeometry().indices.size(), (50u + 16u) * 6u + 12u);
 }
 
-TEST_F(Batching, TransparentMeshesSortWithSpritesAndDisabledRenderersVanish) {
+TEST_F(Batching, TransparentMeshesSortWithSpritesAndDisabledOrDestroyedRenderersVanish) {
     auto glass = std::make_shared<Material>(Shader::Find("Standard/Transparent"), "glass");
     AddBox({0, 0, 8}, glass);
     AddSprite(4, nullptr);
     MeshRenderer& hidden = AddBox({0, 0, 2}, glass);
     hidden.SetEnabled(false);
+    Destroy(&AddSprite(3, nullptr).gameObject());
+    RunFrames(1);
+    EXPECT_EQ(Renderer::enabledRenderers().size(), 2u);
     const DrawList& draws = Collect();
     ASSERT_EQ(draws.transparentBatches().size(), 2u);
     EXPECT_EQ(draws.transparentBatches()[0].mesh, box_.get());

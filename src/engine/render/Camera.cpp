@@ -19,18 +19,6 @@ const std::vector<Camera*>& Camera::allCameras() {
     return Registry<Camera>::items();
 }
 
-Camera::~Camera() {
-    Registry<Camera>::Remove(this);
-}
-
-void Camera::OnEnable() {
-    Registry<Camera>::Add(this);
-}
-
-void Camera::OnDisable() {
-    Registry<Camera>::Remove(this);
-}
-
 int Camera::pixelWidth() const {
     return Screen::width;
 }

@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/Registry.h"
 
 namespace rn {
 
@@ -19,7 +19,7 @@ enum class CameraClearFlags {
 
 // Looks along its object's forward axis. Enabled cameras draw in ascending depth order, so a
 // second camera with a higher depth draws over the first.
-class Camera : public Component {
+class Camera : public RegisteredComponent<Camera> {
 public:
     // The first enabled camera on an object tagged "MainCamera", or nullptr.
     static Camera* main();
@@ -49,12 +49,6 @@ public:
     Ray ScreenPointToRay(const glm::vec2& screenPoint) const { return View().ScreenPointToRay(screenPoint); }
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const { return View().WorldToScreenPoint(world); }
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const { return View().ScreenToWorldPoint(screen); }
-
-    ~Camera() override;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     float fieldOfView_ = 60.0f;

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/render/Registry.h"
 
 namespace rn {
 
@@ -14,7 +14,7 @@ enum class LightType {
 };
 
 // Disabling the component (or its object) switches the light off.
-class Light : public Component {
+class Light : public RegisteredComponent<Light> {
 public:
     // The most point lights a frame lights surfaces with; further ones away from the camera are left out.
     static constexpr int kMaxPointLights = 8;
@@ -30,12 +30,6 @@ public:
     void SetIntensity(float intensity) { intensity_ = intensity; }
     float range() const { return range_; }
     void SetRange(float range) { range_ = range; }
-
-    ~Light() override;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     LightType type_ = LightType::Directional;

@@ -19,14 +19,14 @@ ParticleSystem::ParticleSystem(const ParticlePreset& preset) : simulation_(prese
 }
 
 void ParticleSystem::OnEnable() {
-    Renderer::OnEnable();
+    RegisteredComponent::OnEnable();
     if (settings().playOnAwake) {
         Play();
     }
 }
 
 void ParticleSystem::OnDisable() {
-    Renderer::OnDisable();
+    RegisteredComponent::OnDisable();
     Stop(true);
 }
 

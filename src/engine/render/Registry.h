@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Component.h"
+
 namespace rn {
 
 // The live members of one kind (enabled cameras, lights, renderers), in the order they were
@@ -24,6 +26,30 @@ private:
         static auto* storage = new std::vector<T*>();
         return *storage;
     }
+};
+
+// A component that is in Registry<T> exactly while it is enabled on an active object.
+template <class T>
+class RegisteredComponent : public Component {
+public:
+    ~RegisteredComponent() override { Leave(); }
+
+protected:
+    void OnEnable() override {
+        registered_ = static_cast<T*>(this);
+        Registry<T>::Add(registered_);
+    }
+    void OnDisable() override { Leave(); }
+
+private:
+    // Remembers the pointer it registered, so leaving on destruction needs no cast.
+    void Leave() {
+        if (registered_) {
+            Registry<T>::Remove(registered_);
+            registered_ = nullptr;
+        }
+    }
+    T* registered_ = nullptr;
 };
 
 }  // namespace rn

@@ -10,18 +10,6 @@ const std::vector<Renderer*>& Renderer::enabledRenderers() {
     return Registry<Renderer>::items();
 }
 
-Renderer::~Renderer() {
-    Registry<Renderer>::Remove(this);
-}
-
-void Renderer::OnEnable() {
-    Registry<Renderer>::Add(this);
-}
-
-void Renderer::OnDisable() {
-    Registry<Renderer>::Remove(this);
-}
-
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     std::vector<bool> owned(materials.size(), false);
     for (std::size_t i = 0; i < materials.size() && i < materials_.size(); ++i) {

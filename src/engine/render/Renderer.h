@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/render/Aabb.h"
+#include "engine/render/Registry.h"
 
 namespace rn {
 
@@ -15,7 +15,7 @@ class Material;
 // `sharedMaterial` is the material as assigned, possibly used by many renderers; `material()`
 // gives this renderer its own copy on first use (and keeps it), so tinting one object leaves the
 // others alone.
-class Renderer : public Component {
+class Renderer : public RegisteredComponent<Renderer> {
 public:
     // Enabled renderers on active objects, in the order they were enabled.
     static const std::vector<Renderer*>& enabledRenderers();
@@ -42,11 +42,7 @@ public:
     // Adds this frame's draws for the camera of `draws`.
     virtual void Collect(DrawList& draws) const = 0;
 
-    ~Renderer() override;
-
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     // The material drawing slot `index`, or null.
     const Material* SlotMaterial(std::size_t index) const;
     // What an empty slot 0 becomes when an instance is asked for: "Standard" unless a kind of

@@ -32,6 +32,8 @@ public:
     virtual bool IsVoicePlaying(VoiceId id) const = 0;
 
     virtual void SetPaused(bool paused) = 0;
+    // Silences the output without holding anything: sounds go on and end as they would.
+    virtual void SetMuted(bool muted) = 0;
     virtual void Update(float deltaSeconds) = 0;
 };
 

@@ -74,6 +74,13 @@ void AudioSystem::SetListenerPaused(bool paused) {
     }
 }
 
+void AudioSystem::SetMuted(bool muted) {
+    muted_ = muted;
+    if (backend_) {
+        backend_->SetMuted(muted);
+    }
+}
+
 void AudioSystem::Update(float deltaSeconds) {
     if (backend_) {
         backend_->Update(deltaSeconds);
@@ -87,6 +94,7 @@ void AudioSystem::PostUpdate() {
 void AudioSystem::Use(std::unique_ptr<AudioBackend> backend) {
     backend_ = std::move(backend);
     backend_->SetPaused(listenerPaused_);
+    backend_->SetMuted(muted_);
 }
 
 }  // namespace rn

@@ -41,6 +41,10 @@ public:
     void SetListenerPaused(bool paused);
     bool listenerPaused() const { return listenerPaused_; }
 
+    // Silence without the pause's hold: sounds keep time and end, they are only not heard.
+    void SetMuted(bool muted);
+    bool muted() const { return muted_; }
+
     void Update(float deltaSeconds);
     void PostUpdate() override;
 
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     VoiceId nextVoice_ = 1;
     bool listenerPaused_ = false;
+    bool muted_ = false;
 };
 
 }  // namespace rn

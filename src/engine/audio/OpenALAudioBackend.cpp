@@ -116,6 +116,10 @@ void OpenALAudioBackend::SetPaused(bool paused) {
     }
 }
 
+void OpenALAudioBackend::SetMuted(bool muted) {
+    alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+}
+
 void OpenALAudioBackend::Update(float /*deltaSeconds: the device keeps its own time*/) {
     for (auto voice = voices_.begin(); voice != voices_.end();) {
         auto next = std::next(voice);

@@ -33,6 +33,7 @@ public:
     bool IsVoicePlaying(VoiceId id) const override;
 
     void SetPaused(bool paused) override;
+    void SetMuted(bool muted) override;
     void Update(float deltaSeconds) override;
 
 private:

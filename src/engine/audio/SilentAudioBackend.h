@@ -35,6 +35,8 @@ public:
     bool IsVoicePlaying(VoiceId id) const override;
 
     void SetPaused(bool paused) override { paused_ = paused; }
+    void SetMuted(bool muted) override { muted_ = muted; }
+    bool muted() const { return muted_; }
     void Update(float deltaSeconds) override;
 
     // Every voice started so far, in order.
@@ -54,6 +56,7 @@ private:
     std::map<VoiceId, Voice> voices_;
     std::vector<PlayedSound> played_;
     bool paused_ = false;
+    bool muted_ = false;
 };
 
 }  // namespace rn

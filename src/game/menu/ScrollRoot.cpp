@@ -14,7 +14,6 @@ constexpr glm::vec4 kOwnedColor{0.0f, 1.0f, 0.0f, 1.0f};
 }  // namespace
 
 void ScrollRoot::Awake() {
-    firstLoad = true;
     if (frame) {
         frame->SetEnabled(false);
     }

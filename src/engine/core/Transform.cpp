@@ -7,6 +7,7 @@
 #include <glm/gtx/euler_angles.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
 
 namespace rn {
 namespace {
@@ -78,18 +79,7 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
     if (glm::dot(direction, direction) < 1e-12f) {
         return;
     }
-    const glm::vec3 z = glm::normalize(direction);
-    glm::vec3 x = glm::cross(worldUp, z);
-    if (glm::dot(x, x) < 1e-12f) {
-        // Looking straight along the up axis: any right vector will do.
-        x = glm::cross(glm::vec3(0, 0, 1), z);
-        if (glm::dot(x, x) < 1e-12f) {
-            x = glm::vec3(1, 0, 0);
-        }
-    }
-    x = glm::normalize(x);
-    const glm::vec3 y = glm::cross(z, x);
-    SetRotation(glm::quat_cast(glm::mat3(x, y, z)));
+    SetRotation(LookRotation(direction, worldUp));
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {

@@ -8,8 +8,12 @@
 #include "game/content/LevelParser.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/level/GameFieldInstaller.h"
+#include "game/player/PlayerInstaller.h"
 #include "game/save/SaveController.h"
 #include "game/scenes/GameHud.h"
+#include "game/scenes/GameLayers.h"
+#include "game/scenes/NinjaTemplate.h"
+#include "game/scenes/PointerTemplate.h"
 
 namespace {
 
@@ -23,14 +27,14 @@ GameFieldContainer ShippedFields() {
     return container;
 }
 
-// Where the camera looks from depends on the field about to be built.
-CameraSetup CameraFor(const GameFieldContainer& fields) {
+// Where the camera looks from and where the pointer starts depend on the field about to be built.
+LevelData LevelFor(const GameFieldContainer& fields) {
     const std::filesystem::path* file = FieldFileFor(fields, SaveController::saveObject.currentLevel);
     if (!file) {
         return {};
     }
-    const LevelLoad load = LoadLevelFile(*file);
-    return load.level ? load.level->camera : CameraSetup{};
+    LevelLoad load = LoadLevelFile(*file);
+    return load.level ? std::move(*load.level) : LevelData{};
 }
 
 rn::Camera& MakeCameraRig(const CameraSetup& setup) {
@@ -44,6 +48,18 @@ rn::Camera& MakeCameraRig(const CameraSetup& setup) {
         {0.0f, setup.distance * std::sin(pitch), -setup.distance * std::cos(pitch)});
     cameraObject->transform().LookAt(setup.target);
     return cameraObject->AddComponent<rn::Camera>();
+}
+
+void MakePlayerInstaller(rn::Camera& camera, const glm::vec3& pointerStart) {
+    rn::GameObject* object = rn::GameObject::Create("PlayerInstaller");
+    object->transform().SetPosition(pointerStart);
+    auto& installer = object->AddComponent<PlayerInstaller>();
+    installer.gameCamera = &camera;
+    installer.playerTemplate = NinjaTemplate();
+    installer.pointerTemplate = PointerTemplate();
+    installer.groundLayer = Mask::Ground;
+    installer.trainLayer = Mask::Train;
+    installer.blockedLayer = Mask::Blocked;
 }
 
 rn::Light& MakeSun() {
@@ -62,11 +78,13 @@ void BuildGameScene(rn::Scene&) {
     rn::GameObject::Create("GlobalGameBools")->AddComponent<GlobalGameBools>();
     GameFieldContainer fields = ShippedFields();
     const int levelCount = static_cast<int>(fields.gameField.size());
-    rn::Camera& camera = MakeCameraRig(CameraFor(fields));
+    const LevelData level = LevelFor(fields);
+    rn::Camera& camera = MakeCameraRig(level.camera);
     rn::Light& sun = MakeSun();
     auto& installer = rn::GameObject::Create("GameFieldInstaller")->AddComponent<GameFieldInstaller>();
     installer.gameFieldContainer = std::move(fields);
     installer.gameCamera = &camera;
     installer.lightEnvironment = &sun;
+    MakePlayerInstaller(camera, level.pointerStart);
     BuildGameHud(&camera, levelCount);
 }

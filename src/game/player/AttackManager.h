@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// The ninja's melee volume: any live guard whose body enters it is struck down.
+class AttackManager : public rn::Component {
+public:
+    float force = 0.0f;  // the push given to a struck guard; set with the template
+
+    void OnTriggerEnter(rn::Collider& other) override;
+};

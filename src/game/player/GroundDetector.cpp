@@ -1,0 +1,89 @@
+#include "game/player/GroundDetector.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/scenes/GameLayers.h"
+
+namespace {
+
+constexpr glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+}  // namespace
+
+void GroundDetector::OnEnable() {
+    SetKinematic(false);  // falls from where it was dropped
+    const glm::vec3 here = transform().position();
+    if (rn::GameObject* shown = puff.Get()) {
+        shown->transform().SetPosition(here);
+        shown->SetActive(true);
+        if (auto* effect = shown->GetComponentInChildren<rn::ParticleSystem>()) {
+            effect->Play();
+        }
+    } else if (puffTemplate) {
+        puff = rn::Instantiate(puffTemplate, here, kNoRotation);
+    }
+}
+
+void GroundDetector::Start() {
+    if (rn::ParticleSystem* dust = particle.Get()) {
+        dust->Stop();
+    }
+}
+
+void GroundDetector::OnDisable() {
+    SetKinematic(true);
+    groundContacts_ = 0;
+}
+
+void GroundDetector::OnTriggerEnter(rn::Collider& other) {
+    if (!other.gameObject().CompareTag(Tag::Ground)) {
+        return;
+    }
+    groundContacts_ += 1;
+    if (!isGrounded) {
+        Land();
+    }
+}
+
+void GroundDetector::Land() {
+    rn::Collider* body = col.Get();
+    if (body) {
+        body->SetEnabled(false);
+    }
+    isGrounded = true;
+    SetKinematic(true);  // stays where it landed; only the dash moves it
+    if (rn::ParticleSystem* dust = particle.Get()) {
+        dust->Play();
+    }
+    if (body) {
+        body->SetEnabled(true);
+    }
+    if (rn::GameObject* shown = puff.Get()) {
+        shown->SetActive(false);
+    }
+}
+
+void GroundDetector::OnTriggerExit(rn::Collider& other) {
+    if (!other.gameObject().CompareTag(Tag::Ground)) {
+        return;
+    }
+    groundContacts_ = std::max(0, groundContacts_ - 1);
+    // Stepping from one ground piece onto the next is not leaving the ground.
+    if (!isGrounded || groundContacts_ > 0) {
+        return;
+    }
+    isGrounded = false;
+    SetKinematic(false);
+    if (rn::ParticleSystem* dust = particle.Get()) {
+        dust->Stop();
+    }
+}
+
+void GroundDetector::SetKinematic(bool kinematic) {
+    if (rn::Rigidbody* body = rb.Get()) {
+        body->SetKinematic(kinematic);
+    }
+}

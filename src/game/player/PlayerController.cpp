@@ -1,0 +1,327 @@
+#include "game/player/PlayerController.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/core/Time.h"
+#include "engine/core/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "game/frame/EventSender.h"
+#include "game/frame/GlobalGameBools.h"
+#include "game/frame/InputManager.h"
+#include "game/save/SaveController.h"
+
+namespace {
+
+constexpr glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+// The player's actions; none before the input manager has made them.
+std::optional<GameControls::PlayeractionmapActions> Controls() {
+    if (!InputManager::GameControls) {
+        return std::nullopt;
+    }
+    return InputManager::GameControls->Playeractionmap();
+}
+
+}  // namespace
+
+void PlayerController::Awake() {
+    if (const PlayerController* live = instance.Get(); live && live != this) {
+        rn::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void PlayerController::OnEnable() {
+    EventSender::receiveAbility.Add(this, &PlayerController::SetUpCurrentAbility);
+    EventSender::gameOver.Add(this, &PlayerController::StopMove);
+    EventSender::receiveGroundLoss.Add(this, &PlayerController::ReadyToMove);
+    EventSender::kunaiThrown.Add(this, &PlayerController::CanMove);
+    EventSender::playerIsTrapped.Add(this, &PlayerController::IsTrapped);
+    EventSender::updateScrollInfo.Add(this, &PlayerController::OnScrollUpdated);
+}
+
+void PlayerController::OnDisable() {
+    EventSender::receiveAbility.Remove(this, &PlayerController::SetUpCurrentAbility);
+    EventSender::gameOver.Remove(this, &PlayerController::StopMove);
+    EventSender::receiveGroundLoss.Remove(this, &PlayerController::ReadyToMove);
+    EventSender::kunaiThrown.Remove(this, &PlayerController::CanMove);
+    EventSender::playerIsTrapped.Remove(this, &PlayerController::IsTrapped);
+    EventSender::updateScrollInfo.Remove(this, &PlayerController::OnScrollUpdated);
+}
+
+void PlayerController::Start() {
+    startPosition = transform().position();
+    currentRotationSpeed = GlobalGameBools::isMobilePlatform ? rotationSpeedMob : rotationSpeedPC;
+    LoadPlayerCharacteristics();
+    if (!GlobalGameBools::reInstantiatePlayer) {
+        EventSender::receiveHitPoint.Raise(static_cast<int>(hitPoints.size()) - 1, maxReflections);
+        EventSender::receiveJump.Raise(jumpsCount, maxJumps);
+    }
+}
+
+void PlayerController::LoadPlayerCharacteristics() {
+    const SaveObject& record = SaveController::saveObject;
+    maxReflections = record.maxReflections;
+    moveSpeed = record.speed;
+    maxLength = record.maxLength;
+    isMoving = false;
+    playerIsTrapped = false;
+    hitPoints.clear();
+    rayLength = maxLength;
+    if (GlobalGameBools::trainLevel) {
+        maxJumps = jumpsCount = kunaiCount = smokeBombCount = kTrainingCount;
+    } else {
+        kunaiCount = record.maxKunai;
+        smokeBombCount = record.maxSmokeBomb;
+        maxJumps = jumpsCount = record.jumps;
+    }
+}
+
+void PlayerController::UpdateAbilityInfo() {
+    if (GlobalGameBools::trainLevel) {
+        return;
+    }
+    const SaveObject& record = SaveController::saveObject;
+    kunaiCount = record.maxKunai;
+    smokeBombCount = record.maxSmokeBomb;
+    maxJumps = jumpsCount = record.jumps;
+}
+
+void PlayerController::OnScrollUpdated(ScrollsName) {
+    UpdateAbilityInfo();
+}
+
+void PlayerController::Update() {
+    if (GlobalGameBools::gameIsOver) {
+        return;
+    }
+    const auto controls = Controls();
+    if (controls && controls->Action().WasPressedThisFrame() && !GlobalGameBools::uiActive && !isMoving) {
+        UseAbility();
+    }
+    if (!isMoving) {
+        Aim();
+    }
+    rn::Transform& body = transform();
+    if (glm::distance(body.position(), bombPosition) > kSmokeReach) {
+        GlobalGameBools::invisible = false;
+    }
+    if (body.position().y < kFallHeight) {
+        body.SetPosition(startPosition);
+    }
+}
+
+void PlayerController::UseAbility() {
+    switch (currentAbility) {
+        case AbilityTipe::SmokeBomb:
+            ThrowSmokeBomb();
+            break;
+        case AbilityTipe::Knife:
+            ThrowKunai();
+            break;
+        case AbilityTipe::Attack:
+            StartMove();
+            break;
+    }
+}
+
+void PlayerController::ThrowSmokeBomb() {
+    if (!GlobalGameBools::smokeAbility || smokeBombCount < 1 || GlobalGameBools::invisible) {
+        EventSender::receiveUISound.Raise(SoundTipe::ErrorSound);
+        return;
+    }
+    bombPosition = transform().position();
+    smokeBombCount -= 1;
+    EventSender::receiveAttackAnim.Raise();
+    EventSender::smokeBombInstalled.Raise(true);
+    EventSender::receiveUISound.Raise(SoundTipe::SmokeBombSound);
+}
+
+void PlayerController::ThrowKunai() {
+    if (!GlobalGameBools::kunaiAbility) {
+        EventSender::receiveUISound.Raise(SoundTipe::ErrorSound);
+        return;
+    }
+    if (kunaiCount < 1) {
+        EventSender::receiveUISound.Raise(SoundTipe::ErrorSound);
+    } else {
+        kunaiCount -= 1;
+        isMoving = true;
+        ShowLine(false);
+        EventSender::kunaiThrown.Raise(true);
+        EventSender::receiveAttackAnim.Raise();
+        EventSender::kunaiInstalled.Raise(kunaiTarget);
+        EventSender::receiveUISound.Raise(SoundTipe::KunaiSound);
+    }
+    LevelLineStartPoint();
+}
+
+void PlayerController::Aim() {
+    if (const auto controls = Controls()) {
+        if (controls->RotatePlayerMouse().IsPressed() && !GlobalGameBools::uiActive) {
+            RotatePlayerMouse();
+        }
+        // A fixed step per frame, on every platform.
+        if (controls->RotatePlayerRight().IsPressed()) {
+            transform().Rotate({0.0f, rotationSpeedPC, 0.0f});
+        }
+        if (controls->RotatePlayerLeft().IsPressed()) {
+            transform().Rotate({0.0f, -rotationSpeedPC, 0.0f});
+        }
+    }
+    switch (currentAbility) {
+        case AbilityTipe::SmokeBomb:
+            ShowLine(false);
+            break;
+        case AbilityTipe::Knife:
+            KunaiRay();
+            break;
+        case AbilityTipe::Attack:
+            ReflectRay();
+            LevelLineStartPoint();
+            break;
+    }
+}
+
+void PlayerController::RotatePlayerMouse() {
+    const rn::Camera* camera = rn::Camera::main();
+    const auto controls = Controls();
+    if (!camera || !controls) {
+        return;
+    }
+    const rn::Ray pointerRay = camera->ScreenPointToRay(controls->TouchPosition().ReadValue<glm::vec2>());
+    const rn::Plane field({0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f});
+    float enter = 0.0f;
+    if (!field.Raycast(pointerRay, enter) || enter <= 0.0f) {
+        return;
+    }
+    rn::Transform& body = transform();
+    glm::vec3 toPoint = pointerRay.GetPoint(enter) - body.position();
+    if (currentAbility == AbilityTipe::Attack) {
+        toPoint.y = 0.0f;  // the dash only turns about the vertical
+    }
+    if (rn::Normalize(toPoint) == glm::vec3(0.0f)) {
+        return;  // the pointer is on the ninja: no way to face
+    }
+    targetRotation = rn::LookRotation(toPoint, {0.0f, 1.0f, 0.0f});
+    body.SetRotation(rn::Nlerp(body.rotation(), targetRotation, currentRotationSpeed * rn::Time::deltaTime));
+}
+
+void PlayerController::LevelLineStartPoint() {
+    rn::GameObject* start = lineStartPoint.Get();
+    if (!start) {
+        return;
+    }
+    const glm::vec3 angles = start->transform().eulerAngles();
+    if (std::abs(angles.x) != 0.0f) {
+        start->transform().SetEulerAngles({0.0f, angles.y, angles.z});
+    }
+}
+
+void PlayerController::StartMove() {
+    if (jumpsCount <= 0 || !GlobalGameBools::playerOnSurface || hitPoints.empty()) {
+        return;
+    }
+    isMoving = true;
+    ShowLine(false);
+    if (pointIndex >= static_cast<int>(hitPoints.size())) {
+        return;
+    }
+    rn::Transform& body = transform();
+    glm::vec3 target = hitPoints[pointIndex];
+    if (!verticalMoving) {
+        target.y = body.position().y;
+        EventSender::receiveMoveAnim.Raise(true);
+    }
+    body.LookAt(target);
+    const float duration = glm::distance(body.position(), target) / moveSpeed;
+    EventSender::receiveStepSound.Raise(true);
+    rn::Tweens::Move(body, target, duration)
+        .SetEase(easeType)
+        .OnUpdate([this] {
+            if (playerIsTrapped) {
+                ReadyToMove(false);
+            }
+        })
+        .OnComplete([this] {
+            pointIndex += 1;
+            if (pointIndex < static_cast<int>(hitPoints.size())) {
+                StartMove();
+            } else {
+                ReadyToMove(false);
+            }
+        });
+}
+
+void PlayerController::ReadyToMove(bool ready) {
+    if (ready || !isMoving) {
+        return;
+    }
+    if (!GlobalGameBools::infiniteAbility) {
+        jumpsCount -= 1;
+        EventSender::receiveJump.Raise(jumpsCount, maxJumps);
+    }
+    if (jumpsCount < 1) {
+        return;  // frozen: the level ends on the count
+    }
+    LevelLineStartPoint();
+    ShowLine(true);
+    pointIndex = 0;
+    isMoving = false;
+    rn::Transform& body = transform();
+    const glm::vec3 angles = body.eulerAngles();
+    body.SetEulerAngles({0.0f, angles.y, angles.z});
+    // Facing the way the ninja now faces, so the next aim starts from where the dash ended.
+    if (rn::GameObject* start = lineStartPoint.Get()) {
+        start->transform().SetLocalRotation(kNoRotation);
+    }
+    StopMove(false, std::string());
+}
+
+void PlayerController::StopMove(bool, std::string) {
+    isMoving = false;
+    playerIsTrapped = false;
+    rn::Tweens::Kill(gameObject());
+    EventSender::receiveMoveAnim.Raise(false);
+    EventSender::receiveDustAnim.Raise(false);
+    EventSender::receiveStepSound.Raise(false);
+}
+
+void PlayerController::SetUpCurrentAbility(AbilityTipe ability, Sprite) {
+    currentAbility = ability;
+}
+
+void PlayerController::CanMove(bool kunaiInFlight) {
+    if (!kunaiInFlight) {
+        isMoving = false;
+        ShowLine(true);
+    }
+}
+
+void PlayerController::IsTrapped() {
+    playerIsTrapped = true;
+}
+
+void PlayerController::ShowLine(bool shown) {
+    if (rn::LineRenderer* line = lineRenderer.Get(); line && line->enabled() != shown) {
+        line->SetEnabled(shown);
+    }
+}
+
+void PlayerController::ColorLine(const glm::vec4& color) {
+    if (rn::LineRenderer* line = lineRenderer.Get()) {
+        line->material().SetColor(color);
+    }
+}
+
+void PlayerController::AddLinePoint(const glm::vec3& point) {
+    if (rn::LineRenderer* line = lineRenderer.Get()) {
+        const int count = line->positionCount();
+        line->SetPositionCount(count + 1);
+        line->SetPosition(count, point);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Tween.h"
+
+namespace rn {
+class Image;
+}  // namespace rn
+
+// The smoke of a dropped bomb: hides the ninja while its countdown image empties, then goes.
+class SmokeBomb : public rn::Component {
+public:
+    static constexpr float kSmokeSeconds = 5.0f;
+    // A countdown this close to empty counts as over.
+    static constexpr float kEmptyFill = 0.05f;
+
+    rn::Ref<rn::Image> bombIcon;  // fill 1 = full smoke time left
+
+protected:
+    void Start() override;
+
+private:
+    void IconFill();
+
+    rn::Tween countdown_;
+};

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/VirtualDevices.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/enemies/EnemyController.h"
+#include "game/frame/EventSender.h"
+#include "game/frame/GlobalGameBools.h"
+#include "game/frame/InputManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerInstaller.h"
+#include "game/save/SaveController.h"
+#include "game/scenes/GameLayers.h"
+#include "game/scenes/NinjaTemplate.h"
+#include "game/scenes/PointerTemplate.h"
+
+namespace player_test {
+
+// What the player's components told the rest of the game, in order.
+struct Heard {
+    std::vector<std::string> warnings;
+    std::vector<SoundTipe> sounds;
+    std::vector<glm::ivec2> jumps;      // moves left, moves at start
+    std::vector<glm::ivec2> hitPoints;  // last route point index, reflections allowed
+    std::vector<bool> groundLoss;
+    std::vector<bool> kunaiThrown;
+    std::vector<bool> smokeBombs;
+    std::vector<bool> steps;
+    std::vector<AdRewardTipe> ads;
+    int installs = 0;
+    int reInstalls = 0;
+    int attackAnims = 0;
+
+    void Warning(std::string text) { warnings.push_back(std::move(text)); }
+    void Sound(SoundTipe sound) { sounds.push_back(sound); }
+    void Jump(int left, int max) { jumps.emplace_back(left, max); }
+    void HitPoint(int last, int allowed) { hitPoints.emplace_back(last, allowed); }
+    void GroundLoss(bool onSurface) { groundLoss.push_back(onSurface); }
+    void Kunai(bool inFlight) { kunaiThrown.push_back(inFlight); }
+    void SmokeBomb(bool active) { smokeBombs.push_back(active); }
+    void Step(bool playing) { steps.push_back(playing); }
+    void Ad(AdRewardTipe kind) { ads.push_back(kind); }
+    void Installed() { ++installs; }
+    void ReInstalled() { ++reInstalls; }
+    void AttackAnim() { ++attackAnims; }
+
+    int Count(SoundTipe sound) const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+    }
+
+    void Listen() {
+        EventSender::showWarningMassage.Add(this, &Heard::Warning);
+        EventSender::receiveUISound.Add(this, &Heard::Sound);
+        EventSender::receiveJump.Add(this, &Heard::Jump);
+        EventSender::receiveHitPoint.Add(this, &Heard::HitPoint);
+        EventSender::receiveGroundLoss.Add(this, &Heard::GroundLoss);
+        EventSender::kunaiThrown.Add(this, &Heard::Kunai);
+        EventSender::smokeBombInstalled.Add(this, &Heard::SmokeBomb);
+        EventSender::receiveStepSound.Add(this, &Heard::Step);
+        EventSender::showAd.Add(this, &Heard::Ad);
+        EventSender::playerInstalled.Add(this, &Heard::Installed);
+        EventSender::reInstantiatePlayer.Add(this, &Heard::ReInstalled);
+        EventSender::receiveAttackAnim.Add(this, &Heard::AttackAnim);
+    }
+    void StopListening() {
+        EventSender::showWarningMassage.Remove(this, &Heard::Warning);
+        EventSender::receiveUISound.Remove(this, &Heard::Sound);
+        EventSender::receiveJump.Remove(this, &Heard::Jump);
+        EventSender::receiveHitPoint.Remove(this, &Heard::HitPoint);
+        EventSender::receiveGroundLoss.Remove(this, &Heard::GroundLoss);
+        EventSender::kunaiThrown.Remove(this, &Heard::Kunai);
+        EventSender::smokeBombInstalled.Remove(this, &Heard::SmokeBomb);
+        EventSender::receiveStepSound.Remove(this, &Heard::Step);
+        EventSender::showAd.Remove(this, &Heard::Ad);
+        EventSender::playerInstalled.Remove(this, &Heard::Installed);
+        EventSender::reInstantiatePlayer.Remove(this, &Heard::ReInstalled);
+        EventSender::receiveAttackAnim.Remove(this, &Heard::AttackAnim);
+    }
+};
+
+// A small field seen from above and behind, the game's input actions, and helpers to build walls,
+// guards and the ninja and to drive the pointer and "Action".
+class PlayerFixture : public rn::test::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        rn::Screen::width = 1280;
+        rn::Screen::height = 720;
+        rn::GameObject::Create("InputManager")->AddComponent<InputManager>();
+        rn::GameObject* cameraObject = rn::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->transform().SetPosition({0.0f, 18.0f, -12.0f});
+        cameraObject->transform().LookAt(glm::vec3(0.0f));
+        camera = &cameraObject->AddComponent<rn::Camera>();
+        heard = Heard{};
+        heard.Listen();
+    }
+    void TearDown() override {
+        heard.StopListening();
+        GameFixture::TearDown();
+        InputManager::GameControls.reset();
+    }
+
+    static SaveObject& record() { return SaveController::saveObject; }
+
+    static rn::GameObject* Box(const char* name, int layer, const glm::vec3& position, const glm::vec3& size,
+                               float yaw = 0.0f) {
+        rn::GameObject* object = rn::GameObject::Create(name);
+        object->SetLayer(layer);
+        object->transform().SetPosition(position);
+        object->transform().SetEulerAngles({0.0f, yaw, 0.0f});
+        object->AddComponent<rn::BoxCollider>().SetSize(size);
+        return object;
+    }
+    // Ground whose top is at height 0.
+    static rn::GameObject* Ground(const glm::vec3& center, const glm::vec2& size) {
+        rn::GameObject* ground =
+            Box("Ground", Layer::Ground, center - glm::vec3(0.0f, 0.5f, 0.0f), {size.x, 1.0f, size.y});
+        ground->SetTag(Tag::Ground);
+        return ground;
+    }
+    static rn::GameObject* Wall(const glm::vec3& center, const glm::vec3& size, float yaw = 0.0f) {
+        return Box("Wall", Layer::Reflect, center, size, yaw);
+    }
+    // Walls 1.5 high around a square of the given half size, centred on the origin.
+    static void Room(float half) {
+        Wall({0.0f, 0.75f, half + 0.25f}, {2 * half + 1.0f, 1.5f, 0.5f});
+        Wall({0.0f, 0.75f, -half - 0.25f}, {2 * half + 1.0f, 1.5f, 0.5f});
+        Wall({half + 0.25f, 0.75f, 0.0f}, {0.5f, 1.5f, 2 * half});
+        Wall({-half - 0.25f, 0.75f, 0.0f}, {0.5f, 1.5f, 2 * half});
+    }
+    // A square field of the given half size walled in, the ground running under the walls.
+    static rn::GameObject* Arena(float half) {
+        Room(half);
+        return Ground(glm::vec3(0.0f), glm::vec2(2 * half + 1.0f));
+    }
+    static rn::GameObject* SightZone(const glm::vec3& center, const glm::vec3& size) {
+        rn::GameObject* zone = Box("SightZone", Layer::Blocked, center, size);
+        zone->GetComponent<rn::BoxCollider>()->SetTrigger(true);
+        return zone;
+    }
+    static EnemyController& Guard(const glm::vec3& feet, const char* name = "Guard") {
+        rn::GameObject* guard = rn::GameObject::Create(name);
+        guard->SetTag(Tag::Enemy);
+        guard->SetLayer(Layer::Enemy);
+        guard->transform().SetPosition(feet);
+        auto& body = guard->AddComponent<rn::CapsuleCollider>();
+        body.SetRadius(0.4f);
+        body.SetHeight(2.0f);
+        body.SetCenter({0.0f, 1.0f, 0.0f});
+        return guard->AddComponent<EnemyController>();
+    }
+
+    PlayerInstaller& MakeInstaller(const glm::vec3& at) {
+        rn::World::Get().BeginBatch();
+        rn::GameObject* object = rn::GameObject::Create("PlayerInstaller");
+        object->transform().SetPosition(at);
+        auto& made = object->AddComponent<PlayerInstaller>();
+        made.gameCamera = camera;
+        made.playerTemplate = NinjaTemplate();
+        made.pointerTemplate = PointerTemplate();
+        made.groundLayer = Mask::Ground;
+        made.trainLayer = Mask::Train;
+        made.blockedLayer = Mask::Blocked;
+        rn::World::Get().EndBatch();
+        return made;
+    }
+
+    // A ninja made from its template, turned to `yaw`, after it has landed and seen the ground.
+    static PlayerController& StandingNinja(const glm::vec3& feet, float yaw = 0.0f) {
+        rn::GameObject* ninja = rn::Instantiate(NinjaTemplate(), feet + glm::vec3(0.0f, 0.05f, 0.0f),
+                                                rn::EulerToRotation({0.0f, yaw, 0.0f}));
+        RunFrames(10);
+        return *ninja->GetComponent<PlayerController>();
+    }
+
+    glm::vec2 ScreenOf(const glm::vec3& world) const { return glm::vec2(camera->WorldToScreenPoint(world)); }
+    void PointAt(const glm::vec3& world) {
+        rn::VirtualDevices::MovePointer(ScreenOf(world));
+        RunFrames(1);
+    }
+    static void PressAction() {
+        rn::VirtualDevices::PressMouseButton("leftButton");
+        RunFrames(1);
+        rn::VirtualDevices::ReleaseMouseButton("leftButton");
+        RunFrames(1);
+    }
+    static void RunFor(float seconds) { RunFrames(static_cast<int>(std::lround(seconds * 60.0f))); }
+    static void Select(AbilityTipe ability) { EventSender::receiveAbility.Raise(ability, Sprite{}); }
+
+    rn::Camera* camera = nullptr;
+    Heard heard;
+};
+
+}  // namespace player_test

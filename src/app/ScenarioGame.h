@@ -31,11 +31,11 @@ namespace rn {
 class ScenarioGame {
 public:
     struct Setup {
-        std::filesystem::path dataFolder;                // the settings store's folder
-        std::optional<std::string> level;                // a shipped level file name, "01.json"
-        std::optional<std::filesystem::path> levelFile;  // any level file (wins over `level`)
-        std::optional<SaveObject> save;                  // the record the game starts from
-        std::uint32_t seed = 0;                          // always seeded, so every test starts alike
+        std::filesystem::path dataFolder = {};                          // the settings store's folder
+        std::optional<std::string> level = std::nullopt;                // a shipped level name, "01.json"
+        std::optional<std::filesystem::path> levelFile = std::nullopt;  // any level file (wins over `level`)
+        std::optional<SaveObject> save = std::nullopt;                  // the record the game starts from
+        std::uint32_t seed = 0;  // always seeded, so every test starts alike
         glm::ivec2 screen{1280, 720};
     };
 

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "RunProcess.h"
+#include "TempFolder.h"
+
+namespace rn::test {
+namespace {
+
+using nlohmann::json;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+std::string LastLine(const std::string& out) {
+    const std::size_t end = out.find_last_not_of('\n');
+    if (end == std::string::npos) {
+        return "";
+    }
+    const std::size_t start = out.rfind('\n', end);
+    return out.substr(start == std::string::npos ? 0 : start + 1,
+                      end + 1 - (start == std::string::npos ? 0 : start + 1));
+}
+
+// Runs the game headless on a script and reads the summary line it ends with.
+struct Replay {
+    ProcessResult process;
+    json summary;
+};
+
+Replay RunScript(const TempFolder& folder, const std::string& script, std::vector<std::string> extra = {}) {
+    const auto file = folder / "run.play.json";
+    WriteFile(file, script);
+    std::vector<std::string> arguments = {"--headless", "--replay", file.string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    Replay replay{RunGame(arguments), nullptr};
+    replay.summary = json::parse(LastLine(replay.process.out), nullptr, false);
+    return replay;
+}
+
+TEST(Replay, AFailingExpectationExitsOneAndIsNamedInTheSummary) {
+    TempFolder folder;
+    const Replay replay = RunScript(folder, R"({"level": "01.json", "steps": [
+        {"waitForScene": "GameScene", "timeout": 1},
+        {"expect": {"event": "gameOver", "payload": [true, null]}, "note": "not won by standing still"},
+        {"expect": {"flag": "gameInTest", "value": true}}
+    ]})");
+    EXPECT_EQ(replay.process.exitCode, 1) << replay.process.err;
+    ASSERT_TRUE(replay.summary.is_object()) << replay.process.out;
+    EXPECT_EQ(replay.summary["outcome"], "none");
+    EXPECT_THAT(replay.summary["failed"].get<std::vector<std::string>>(),
+                ElementsAre(HasSubstr("/steps/1 {\"expect\":{\"event\":\"gameOver\",\"payload\":[true,null]},"
+                                      "\"note\":\"not won by standing still\"}: never raised")));
+}
+
+TEST(Replay, TheSummaryLineHasEveryFigureInItsPlace) {
+    TempFolder folder;
+    const Replay replay = RunScript(folder, R"({"steps": [{"waitFrames": 12}]})");
+    EXPECT_EQ(replay.process.exitCode, 0) << replay.process.err;
+    EXPECT_EQ(LastLine(replay.process.out),
+              R"({"outcome":"none","reason":"","stars":0,"coins":0,"gems":0,"movesLeft":null,"guardsLeft":0,)"
+              R"("frames":12,"failed":[]})");
+}
+
+TEST(Replay, AMalformedScriptIsRefusedWithItsJsonPathAndTheGameDoesNotStart) {
+    TempFolder folder;
+    const Replay replay = RunScript(folder, R"({"steps": [{"wait": 1}, {"place": "there"}]})",
+                                    {"--data-dir", folder.Path().string()});
+    EXPECT_EQ(replay.process.exitCode, 2);
+    EXPECT_THAT(
+        replay.process.err,
+        HasSubstr(
+            "run.play.json: /steps/1/place: expected a world point [x, z] or [x, y, z], got \"there\""));
+    EXPECT_FALSE(std::filesystem::exists(folder / "settings.json"));
+}
+
+TEST(Replay, TheFrameLimitCutsAScriptShortAndFailsIt) {
+    TempFolder folder;
+    const Replay replay = RunScript(folder, R"({"steps": [{"wait": 2}, "act"]})", {"--frames", "30"});
+    EXPECT_EQ(replay.process.exitCode, 1);
+    EXPECT_EQ(replay.summary["frames"], 30);
+    EXPECT_THAT(
+        replay.summary["failed"].get<std::vector<std::string>>(),
+        ElementsAre("the run reached its frame limit of 30 with 2 steps left, the next being /steps/0 "
+                    "{\"waitFrames\":120}"));
+}
+
+TEST(Replay, ALevelFileWithProblemsIsRefusedBeforeTheGameStarts) {
+    TempFolder folder;
+    WriteFile(folder / "broken.json", R"({"title": "Broken", "ground": 3})");
+    const ProcessResult result =
+        RunGame({"--headless", "--frames", "5", "--level", (folder / "broken.json").string()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err, HasSubstr("broken.json: /ground"));
+}
+
+TEST(SaveFile, TheRunStartsFromTheGivenRecordAndDumpSavePrintsTheStoredOne) {
+    TempFolder folder;
+    WriteFile(folder / "start.json", R"({"currentLevel": 2, "coins": 1234, "tutorial": false})");
+    const ProcessResult result =
+        RunGame({"--headless", "--frames", "90", "--save-file", (folder / "start.json").string(),
+                 "--dump-save", "--data-dir", (folder / "data").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const json stored = json::parse(LastLine(result.out));
+    EXPECT_EQ(stored["coins"], 1234);
+    EXPECT_EQ(stored["currentLevel"], 2);
+    EXPECT_EQ(stored["tutorial"], false);
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / "settings.json"));
+}
+
+TEST(SaveFile, WithoutADataFolderTheRunLeavesThePlayersOwnProgressAlone) {
+    TempFolder folder;
+    WriteFile(folder / "start.json", R"({"coins": 5})");
+    const ProcessResult result = RunGame(
+        {"--headless", "--frames", "3", "--save-file", (folder / "start.json").string(), "--dump-save"},
+        {{"XDG_DATA_HOME", (folder / "xdg").string()}});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(json::parse(LastLine(result.out))["coins"], 5);
+    EXPECT_FALSE(std::filesystem::exists(folder / "xdg" / "ricochet-ninja" / "settings.json"));
+}
+
+TEST(SaveFile, AFileThatIsNoRecordIsRefusedNamingFileAndPlaceAndIsLeftAsItWas) {
+    TempFolder folder;
+    const std::string text = R"({"coins": "lots"})";
+    WriteFile(folder / "start.json", text);
+    const ProcessResult result =
+        RunGame({"--headless", "--frames", "3", "--save-file", (folder / "start.json").string(), "--data-dir",
+                 (folder / "data").string()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err, HasSubstr("start.json: /coins"));
+    EXPECT_EQ(ReadFile(folder / "start.json"), text);
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "settings.json"));
+}
+
+TEST(Replay, PlacingTheNinjaOnAStarterLevelRaisesPlayerInstalled) {
+#if !__has_include("game/player/PlayerInstaller.h")
+    GTEST_SKIP() << "the ninja's placement is not in the game yet";
+#endif
+    TempFolder folder;
+    const Replay replay = RunScript(folder, R"({"level": "01.json", "steps": [
+        {"waitFor": "levelReady"},
+        {"place": [-3, -3]},
+        {"waitFor": "playerInstalled", "timeout": 3},
+        {"expect": {"event": "playerInstalled", "times": 1}}
+    ]})");
+    EXPECT_EQ(replay.process.exitCode, 0) << replay.process.out << replay.process.err;
+    EXPECT_THAT(replay.summary["failed"], IsEmpty());
+}
+
+}  // namespace
+}  // namespace rn::test

@@ -1,0 +1,31 @@
+#include "game/audio/BackgroundSoundTransmitter.h"
+
+#include "game/frame/EventSender.h"
+
+void BackgroundSoundTransmitter::OnEnable() {
+    EventSender::receiveEnvironment.Add(this, &BackgroundSoundTransmitter::SetUpSoundTipe);
+}
+
+void BackgroundSoundTransmitter::OnDisable() {
+    EventSender::receiveEnvironment.Remove(this, &BackgroundSoundTransmitter::SetUpSoundTipe);
+}
+
+void BackgroundSoundTransmitter::Start() {
+    EventSender::receiveUISound.Raise(soundTipe);
+}
+
+void BackgroundSoundTransmitter::SetUpSoundTipe(EnvironmentTipe environment) {
+    switch (environment) {
+        case EnvironmentTipe::Day:
+            soundTipe = SoundTipe::Nature;
+            break;
+        case EnvironmentTipe::Night:
+            soundTipe = SoundTipe::Night;
+            break;
+        case EnvironmentTipe::SeaDay:
+        case EnvironmentTipe::SeaNight:
+            soundTipe = SoundTipe::Sea;
+            break;
+    }
+    EventSender::receiveUISound.Raise(soundTipe);
+}

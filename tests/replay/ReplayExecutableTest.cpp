@@ -134,9 +134,6 @@ TEST(SaveFile, AFileThatIsNoRecordIsRefusedNamingFileAndPlaceAndIsLeftAsItWas) {
 }
 
 TEST(Replay, PlacingTheNinjaOnAStarterLevelRaisesPlayerInstalled) {
-#if !__has_include("game/player/PlayerInstaller.h")
-    GTEST_SKIP() << "the ninja's placement is not in the game yet";
-#endif
     TempFolder folder;
     const Replay replay = RunScript(folder, R"({"level": "01.json", "steps": [
         {"waitFor": "levelReady"},

@@ -7,6 +7,7 @@
 #include "app/ScenarioGame.h"
 #include "engine/core/Engine.h"
 #include "engine/input/VirtualDevices.h"
+#include "game/frame/EventSender.h"
 #include "game/replay/InputRecorder.h"
 #include "game/replay/PlayScriptWriter.h"
 #include "game/replay/ScreenTargets.h"
@@ -42,9 +43,6 @@ TEST(ScenarioGame, AShippedLevelNameThatIsNotThereIsRefused) {
 }
 
 TEST(ScenarioGame, PlacingTheNinjaOnAStarterLevelRaisesPlayerInstalled) {
-#if !__has_include("game/player/PlayerInstaller.h")
-    GTEST_SKIP() << "the ninja's placement is not in the game yet";
-#endif
     TempFolder data;
     ScenarioGame game({.dataFolder = data.Path(), .level = "01.json"});
     ASSERT_TRUE(game.WaitFor("levelReady"));
@@ -52,6 +50,31 @@ TEST(ScenarioGame, PlacingTheNinjaOnAStarterLevelRaisesPlayerInstalled) {
     EXPECT_TRUE(game.WaitFor("playerInstalled", std::nullopt, 3.0f));
     EXPECT_EQ(game.CountRaised("playerInstalled"), 1);
     EXPECT_THAT(game.failures(), IsEmpty());
+}
+
+TEST(ScenarioGame, TheSummaryTakesTheEndedLevelsResultFromItsHudAndKeepsItAfterTheSceneGoes) {
+    TempFolder folder;
+    WriteFile(folder / "empty.json",
+              R"({"environment": "Day", "ground": [{"position": [0, -0.5, 0], "size": [12, 1, 12]}]})");
+    ScenarioGame game({.dataFolder = folder / "data", .levelFile = folder / "empty.json"});
+    ASSERT_TRUE(game.WaitFor("levelReady"));
+    game.Wait(0.5f);
+    // As a guard of the field would: it starts, and falls.
+    EventSender::enemyInit.Raise(true);
+    EventSender::enemyInit.Raise(false);
+    EXPECT_EQ(game.CountRaised("gameOver", json::array({true, "Mission success!"})), 1);
+    game.Wait(3.5f);  // the result screen comes 3 s after the end
+    game.Click("Menu");
+    EXPECT_TRUE(game.WaitForScene("MenuScene"));
+    game.Do(step::ExpectSave{"/coins", 50, true}).Do(step::ExpectSave{"/allGems", 5, true});
+    EXPECT_THAT(game.failures(), IsEmpty());
+    const RunSummary summary = game.Summary();
+    EXPECT_EQ(summary.outcome, "win");
+    EXPECT_EQ(summary.reason, "Mission success!");
+    EXPECT_EQ(summary.stars, 3);
+    EXPECT_EQ(summary.coins, 50);
+    EXPECT_EQ(summary.gems, 5);
+    EXPECT_EQ(summary.guardsLeft, 0);
 }
 
 // Live play on the first level, written down as it happens.

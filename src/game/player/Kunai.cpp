@@ -12,7 +12,8 @@
 #include "game/frame/EventSender.h"
 
 void Kunai::MoveKunai(glm::vec3 target) {
-    direction = rn::Normalize(target - transform().position());
+    lastPosition_ = transform().position();
+    direction = rn::Normalize(target - lastPosition_);
     // The length of a unit vector: the same flight time whatever the distance.
     const float duration = glm::length(direction) / moveSpeed;
     flight_ = rn::Tweens::Move(transform(), target, duration)
@@ -21,29 +22,44 @@ void Kunai::MoveKunai(glm::vec3 target) {
                   .OnComplete([this] { EndFlight(); });
 }
 
+// The flight speeds up toward its end, so one step can be longer than the look ahead, and it
+// comes to rest on the surface it was aimed at, which a ray starting there does not see: the
+// stretch just flown is looked along too. Sight volumes and other triggers that do not react
+// are looked through; anything solid ends the look.
 void Kunai::LookAhead() {
-    rn::RaycastHit hit;
-    if (!rn::Physics::Raycast(rn::Ray(transform().position(), direction), hit, kLookAhead)) {
-        return;
+    const glm::vec3 from = lastPosition_;
+    lastPosition_ = transform().position();
+    const float length = glm::distance(from, lastPosition_) + kLookAhead;
+    rn::Physics::RaycastAll(rn::Ray(from, direction), hits_, length);
+    for (const rn::RaycastHit& hit : hits_) {
+        if (React(hit.collider->gameObject()) || !hit.collider->isTrigger()) {
+            return;
+        }
     }
-    // Each reaction stands on its own: one object may be a guard and a trap at once.
-    rn::GameObject& met = hit.collider->gameObject();
+}
+
+bool Kunai::React(rn::GameObject& met) {
+    bool reacted = false;
     if (auto* guard = met.GetComponent<EnemyController>()) {
         guard->EnemyDefeat(glm::vec3(0.0f), 0.0f, AbilityTipe::Knife);
         rn::Log("Hit enemy: " + met.name());
         flight_.Kill();
         EndFlight();
+        reacted = true;
     }
     if (auto* electricTrap = met.GetComponent<ElectricTrap>()) {
         electricTrap->Activate();
         flight_.Kill();
         EndFlight();
+        reacted = true;
     }
     if (auto* trap = met.GetComponent<Trap>()) {
         trap->ActivateTrap();
         flight_.Kill();
         EndFlight();
+        reacted = true;
     }
+    return reacted;
 }
 
 void Kunai::EndFlight() {

@@ -33,11 +33,6 @@ protected:
         SightZone({-3.0f, 1.0f, 0.0f}, {2.0f, 2.0f, 2.0f});
         installer = &MakeInstaller(kInstallerSpot);
     }
-    void StartOver() {
-        TearDown();
-        SetUp();
-    }
-
     static int NinjasInScene() {
         int count = 0;
         for (const auto& object : rn::SceneManager::GetActiveScene().objects()) {

@@ -112,6 +112,12 @@ protected:
         InputManager::GameControls.reset();
     }
 
+    // For tables of cases: each case after the first starts from a fresh world.
+    void StartOver() {
+        TearDown();
+        SetUp();
+    }
+
     static SaveObject& record() { return SaveController::saveObject; }
 
     static rn::GameObject* Box(const char* name, int layer, const glm::vec3& position, const glm::vec3& size,

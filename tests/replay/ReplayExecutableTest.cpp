@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "OutputLines.h"
 #include "RunProcess.h"
 #include "TempFolder.h"
 
@@ -12,16 +13,6 @@ using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-std::string LastLine(const std::string& out) {
-    const std::size_t end = out.find_last_not_of('\n');
-    if (end == std::string::npos) {
-        return "";
-    }
-    const std::size_t start = out.rfind('\n', end);
-    return out.substr(start == std::string::npos ? 0 : start + 1,
-                      end + 1 - (start == std::string::npos ? 0 : start + 1));
-}
 
 // Runs the game headless on a script and reads the summary line it ends with.
 struct Replay {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "OutputLines.h"
 #include "RunProcess.h"
 #include "TempFolder.h"
 #include "app/ScenarioGame.h"
@@ -18,13 +19,6 @@ namespace {
 using nlohmann::json;
 using ::testing::IsEmpty;
 namespace devices = VirtualDevices;
-
-std::string LastLine(const std::string& out) {
-    const std::size_t end = out.find_last_not_of('\n');
-    const std::size_t start = out.rfind('\n', end);
-    return out.substr(start == std::string::npos ? 0 : start + 1,
-                      end - (start == std::string::npos ? 0 : start + 1) + 1);
-}
 
 TEST(ScenarioGame, AScriptedLevelStartsStraightInTheGameSceneWithItsField) {
     TempFolder data;

@@ -13,6 +13,5 @@ std::optional<std::string> PressableControl(std::string_view actionOrPath, std::
 // Presses or releases a control that PressableControl returned, through the virtual devices.
 void SetVirtualButton(const std::string& path, bool down);
 
-// The mouse buttons the game's own steps use.
+// Interface clicks are the mouse's left button, whatever the actions are bound to.
 inline constexpr const char* kLeftButton = "<Mouse>/leftButton";
-inline constexpr const char* kRightButton = "<Mouse>/rightButton";

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "game/replay/EnumNames.h"
 #include "game/save/SaveObjectJson.h"
 
 namespace {
@@ -48,32 +47,4 @@ nlohmann::json PayloadJson(const Sprite& value) {
 
 nlohmann::json PayloadJson(const SaveObject& value) {
     return nlohmann::json::parse(SaveObjectToJson(value));
-}
-
-nlohmann::json PayloadJson(AbilityTipe value) {
-    return EnumName(value, kAbilityTipeNames);
-}
-
-nlohmann::json PayloadJson(AdRewardTipe value) {
-    return EnumName(value, kAdRewardTipeNames);
-}
-
-nlohmann::json PayloadJson(EnvironmentTipe value) {
-    return EnumName(value, kEnvironmentTipeNames);
-}
-
-nlohmann::json PayloadJson(IconTipe value) {
-    return EnumName(value, kIconTipeNames);
-}
-
-nlohmann::json PayloadJson(ScrollsName value) {
-    return EnumName(value, kScrollsNameNames);
-}
-
-nlohmann::json PayloadJson(SoundTipe value) {
-    return EnumName(value, kSoundTipeNames);
-}
-
-nlohmann::json PayloadJson(UIButtonTipe value) {
-    return EnumName(value, kUIButtonTipeNames);
 }

@@ -4,15 +4,10 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 
-#include "game/frame/AbilityTipe.h"
-#include "game/frame/AdRewardTipe.h"
-#include "game/frame/EnvironmentTipe.h"
-#include "game/frame/IconTipe.h"
-#include "game/frame/ScrollsName.h"
-#include "game/frame/SoundTipe.h"
 #include "game/frame/Sprite.h"
-#include "game/frame/UIButtonTipe.h"
+#include "game/replay/EnumNames.h"
 #include "game/save/SaveObject.h"
 
 // One argument of an event as scripts write and read it: numbers and texts as they are, enumeration
@@ -25,10 +20,8 @@ nlohmann::json PayloadJson(glm::vec2 value);
 nlohmann::json PayloadJson(glm::vec3 value);
 nlohmann::json PayloadJson(const Sprite& value);
 nlohmann::json PayloadJson(const SaveObject& value);
-nlohmann::json PayloadJson(AbilityTipe value);
-nlohmann::json PayloadJson(AdRewardTipe value);
-nlohmann::json PayloadJson(EnvironmentTipe value);
-nlohmann::json PayloadJson(IconTipe value);
-nlohmann::json PayloadJson(ScrollsName value);
-nlohmann::json PayloadJson(SoundTipe value);
-nlohmann::json PayloadJson(UIButtonTipe value);
+
+template <class Enum>
+requires std::is_enum_v<Enum> nlohmann::json PayloadJson(Enum value) {
+    return EnumName(value);
+}

@@ -7,26 +7,26 @@
 #include "game/replay/EventPayloadJson.h"
 
 // Every slot of the hub, in slot order; the names and the listeners both come from this list.
-#define RN_EVENT_SLOTS(X)                                                                                  \
-    X(saveData)                                                                                            \
-    X(saveResult) X(receivData) X(deleteData) X(updateData) X(receiveHitPoint) X(receiveJump)              \
-        X(receiveTabIndex) X(extraCrystal) X(receiveBounds) X(fieldOfView) X(playerInstalled)              \
-            X(playerIsTrapped) X(reInstantiatePlayer) X(levelReady) X(enemyInit) X(gameOver)               \
-                X(playerDetected) X(receiveGroundLoss) X(openStartWindow) X(receiveAbility)                \
-                    X(receivePosition) X(kunaiInstalled) X(smokeBombInstalled) X(kunaiThrown) X(pause)     \
-                        X(showGameResult) X(playerCamera) X(receiveEnvironment) X(newScrollAvailable)      \
-                            X(noElectricity) X(drop) X(inputReceived) X(showTutorial) X(shakeCamera)       \
-                                X(cameraZoomRotate) X(receivePrompt) X(confettiPlay) X(receiveAttackAnim)  \
-                                    X(receiveMoveAnim) X(receiveDustAnim) X(receiveFallingSound)           \
-                                        X(receiveWinSound) X(receiveNoiseSound) X(receiveAhSound)          \
-                                            X(receiveButtonSound) X(receiveScrollSound) X(soundMute)       \
-                                                X(receiveStepSound) X(receiveUISound) X(receiveCurrentTab) \
-                                                    X(receiveScrollInfo) X(receiveScrollName)              \
-                                                        X(updateScrollInfo) X(buyScroll) X(getScrollForAd) \
-                                                            X(scrollUpdatePrice) X(spawnIcons)             \
-                                                                X(showWarningMassage) X(buttonTipe)        \
-                                                                    X(showInGamePopUp) X(showAd)           \
-                                                                        X(awardIssuing)
+#define RN_EVENT_SLOTS(X)                                                                                    \
+    X(saveData)                                                                                              \
+    X(saveResult)                                                                                            \
+    X(receivData)                                                                                            \
+    X(deleteData) X(updateData) X(receiveHitPoint) X(receiveJump) X(receiveTabIndex) X(extraCrystal)         \
+        X(receiveBounds) X(fieldOfView) X(playerInstalled) X(playerIsTrapped) X(reInstantiatePlayer)         \
+            X(levelReady) X(enemyInit) X(gameOver) X(playerDetected) X(receiveGroundLoss) X(openStartWindow) \
+                X(receiveAbility) X(receivePosition) X(kunaiInstalled) X(smokeBombInstalled) X(kunaiThrown)  \
+                    X(pause) X(showGameResult) X(playerCamera) X(receiveEnvironment) X(newScrollAvailable)   \
+                        X(noElectricity) X(drop) X(inputReceived) X(showTutorial) X(shakeCamera)             \
+                            X(cameraZoomRotate) X(receivePrompt) X(confettiPlay) X(receiveAttackAnim)        \
+                                X(receiveMoveAnim) X(receiveDustAnim) X(receiveFallingSound)                 \
+                                    X(receiveWinSound) X(receiveNoiseSound) X(receiveAhSound)                \
+                                        X(receiveButtonSound) X(receiveScrollSound) X(soundMute)             \
+                                            X(receiveStepSound) X(receiveUISound) X(receiveCurrentTab)       \
+                                                X(receiveScrollInfo) X(receiveScrollName)                    \
+                                                    X(updateScrollInfo) X(buyScroll) X(getScrollForAd)       \
+                                                        X(scrollUpdatePrice) X(spawnIcons)                   \
+                                                            X(showWarningMassage) X(buttonTipe)              \
+                                                                X(showInGamePopUp) X(showAd) X(awardIssuing)
 
 class EventTap::Listener {
 public:

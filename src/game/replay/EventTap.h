@@ -13,8 +13,9 @@ struct RaisedEvent {
     nlohmann::json payload;   // the arguments in order, as an array (see PayloadJson)
 };
 
-// Hears every event of the hub while it lives and keeps each raise in order. Its handlers go to
-// the end of every slot, so they run after the handlers that were there when it was made.
+// Hears every event of the hub while it lives and keeps each raise as it hears it. Made before the
+// game's components, it hears each raise before they do, so a raise that a handler makes comes
+// after the raise that handler was answering.
 class EventTap {
 public:
     EventTap();

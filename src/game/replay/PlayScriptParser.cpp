@@ -199,9 +199,10 @@ const std::vector<Verb>& Verbs() {
          {},
          [](const StepReader& s) {
              const std::string name = s.Text();
-             const auto ability = EnumFromName<AbilityTipe>(name, kAbilityTipeNames);
+             const auto ability = EnumFromName<AbilityTipe>(name);
              if (!ability) {
-                 s.Error("expected one of " + ListNames(kAbilityTipeNames) + ", got " + s.value().dump());
+                 s.Error("expected one of " + ListNames(NamesOf(AbilityTipe{})) + ", got " +
+                         s.value().dump());
              }
              return Action(Select{ability.value_or(AbilityTipe::Attack)});
          }},

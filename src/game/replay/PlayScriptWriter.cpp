@@ -46,9 +46,7 @@ json ActionJson(const step::Action& action) {
         json operator()(const step::TurnTo& s) const {
             return {{"turnTo", PointJson(s.point)}, {"timeout", Seconds(s.timeoutFrames)}};
         }
-        json operator()(const step::Select& s) const {
-            return {{"select", EnumName(s.ability, kAbilityTipeNames)}};
-        }
+        json operator()(const step::Select& s) const { return {{"select", EnumName(s.ability)}}; }
         json operator()(const step::Act&) const { return {{"act", true}}; }
         json operator()(const step::Wait& s) const { return {{"waitFrames", s.frames}}; }
         json operator()(const step::WaitForEvent& s) const {

@@ -126,7 +126,7 @@ ScriptRunner::~ScriptRunner() {
 }
 
 std::string ScriptRunner::AbilityButtonName(AbilityTipe ability) {
-    return "Ability" + std::string(EnumName(ability, kAbilityTipeNames));
+    return "Ability" + std::string(EnumName(ability));
 }
 
 void ScriptRunner::Append(const ScriptStep& step) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <optional>
+#include <vector>
 
 #include "EngineSystems.h"
 #include "engine/audio/AudioSystem.h"
@@ -86,8 +87,19 @@ LoopResult RunHeadless(const Options& options, const LoopDrivers& drivers) {
     return {0, frame};
 }
 
-bool WriteScreenshot(const Window& window, const std::filesystem::path& file) {
-    if (!WritePng(file, window.PixelWidth(), window.PixelHeight(), window.ReadPixels())) {
+// One drawn frame, as read back from the window.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    static Picture Of(const Window& window) {
+        return {window.PixelWidth(), window.PixelHeight(), window.ReadPixels()};
+    }
+};
+
+bool WriteScreenshot(const Picture& picture, const std::filesystem::path& file) {
+    if (!WritePng(file, picture.width, picture.height, picture.pixels)) {
         LogError("cannot write screenshot " + file.string());
         return false;
     }
@@ -107,9 +119,11 @@ LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
     }
     AddDrivers(drivers);
     std::optional<int> frames = options.frames;
-    if (options.screenshot && !frames) {
+    if (options.screenshot && !frames && !drivers.script) {
         frames = kDefaultScreenshotFrames;
     }
+    // A script decides its own last frame, so with one every frame is kept until the next.
+    Picture scriptEnd;
     // Screenshots, scripts and recordings step in fixed time so the same run gives the same frames.
     const bool fixedSteps = options.screenshot || drivers.script || drivers.recorder;
     Engine& engine = Engine::Get();
@@ -140,12 +154,18 @@ LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
         engine.Tick(fixedSteps ? kFixedStep : std::clamp(elapsed, 0.0f, kLongestFrame));
         EndFrame(drivers);
         const bool lastFrame = frames && frame + 1 == static_cast<std::uint64_t>(*frames);
-        if (lastFrame && options.screenshot && !WriteScreenshot(*window, *options.screenshot)) {
+        if (options.screenshot && drivers.script) {
+            scriptEnd = Picture::Of(*window);
+        } else if (lastFrame && options.screenshot &&
+                   !WriteScreenshot(Picture::Of(*window), *options.screenshot)) {
             return {1, frame + 1, {width, height}};
         }
         window->Present();
     }
     TellScriptIfStopped(drivers, !running || stopRequested || engine.quitRequested(), frame);
+    if (!scriptEnd.pixels.empty() && !WriteScreenshot(scriptEnd, *options.screenshot)) {
+        return {1, frame, {width, height}};
+    }
     return {0, frame, {width, height}};
 }
 

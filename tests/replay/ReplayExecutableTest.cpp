@@ -77,6 +77,18 @@ TEST(Replay, TheFrameLimitCutsAScriptShortAndFailsIt) {
                     "{\"waitFrames\":120}"));
 }
 
+TEST(Replay, InAWindowTheScreenshotIsOfTheFrameTheScriptEndsOn) {
+    TempFolder folder;
+    WriteFile(folder / "run.play.json", R"({"level": "01.json", "steps": [{"waitFrames": 8}]})");
+    const ProcessResult result = RunGame(
+        {"--replay", (folder / "run.play.json").string(), "--screenshot", (folder / "end.png").string()},
+        {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(json::parse(LastLine(result.out))["frames"], 8)
+        << "the screenshot does not end the script early";
+    EXPECT_TRUE(std::filesystem::exists(folder / "end.png"));
+}
+
 TEST(Replay, ALevelFileWithProblemsIsRefusedBeforeTheGameStarts) {
     TempFolder folder;
     WriteFile(folder / "broken.json", R"({"title": "Broken", "ground": 3})");

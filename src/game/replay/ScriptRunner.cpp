@@ -317,7 +317,14 @@ bool ScriptRunner::Run(const step::ExpectSave& op) {
     } else {
         record = PayloadJson(SaveController::saveObject);
     }
-    const nlohmann::json::json_pointer pointer(op.pointer);
+    std::optional<nlohmann::json::json_pointer> parsed;
+    try {
+        parsed.emplace(op.pointer);
+    } catch (const nlohmann::json::exception&) {
+        Fail("not a JSON pointer like \"/levelInfos/0/stars\"");
+        return true;
+    }
+    const nlohmann::json::json_pointer& pointer = *parsed;
     if (!record.contains(pointer)) {
         Fail("the record has nothing at " + op.pointer);
     } else if (!JsonMatches(op.value, record[pointer])) {

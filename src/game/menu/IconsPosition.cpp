@@ -1,0 +1,7 @@
+#include "game/menu/IconsPosition.h"
+
+#include "game/menu/SceneInstance.h"
+
+void IconsPosition::Awake() {
+    ClaimSceneInstance(*this, instance);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/Sprite.h"
+#include "game/menu/MenuTabIndex.h"
+
+namespace rn {
+class Texture;
+}
+
+// The menu's pictures, drawn by code once and shared. The coin, the gem and the panel are the
+// in-game interface's own (HudIcons).
+namespace MenuIcons {
+
+// Cursors, 32 pixels square: a hand whose fingertip is the upper-left corner, and a crosshair.
+const std::shared_ptr<const rn::Texture>& HandCursor();
+const std::shared_ptr<const rn::Texture>& CrosshairCursor();
+
+const rn::Sprite& Tab(MenuTabIndex::Tab tab);
+// Gold, so that a grey tint shows a star not earned.
+const rn::Sprite& LevelStar();
+const rn::Sprite& Lock();
+const rn::Sprite& Trash();
+const rn::Sprite& Power();
+const rn::Sprite& Plus();
+const rn::Sprite& Close();
+// A red disc with an exclamation mark.
+const rn::Sprite& Badge();
+// Pale rays around the centre, to turn behind an offer.
+const rn::Sprite& Shine();
+// A cherry branch growing in from the right edge, its root at the upper right.
+const rn::Sprite& SakuraBranch();
+
+}  // namespace MenuIcons

@@ -1,0 +1,123 @@
+#include "game/scenes/UiParts.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/hud/HudIcons.h"
+#include "game/scenes/GameLayers.h"
+
+namespace UiParts {
+namespace {
+
+const std::shared_ptr<rn::Font>& BoldFont() {
+    static const std::shared_ptr<rn::Font> font = [] {
+        std::string error;
+        auto bold = rn::Font::Load(rn::Font::kDefaultBoldPath, error);
+        return bold ? bold : rn::Font::Default();
+    }();
+    return font;
+}
+
+}  // namespace
+
+Place Centered(glm::vec2 position, glm::vec2 size) {
+    return {kCenter, kCenter, position, size};
+}
+
+Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    return {anchor, anchor, position, size};
+}
+
+rn::GameObject& Element(const std::string& name, rn::Transform& parent, const Place& place) {
+    rn::GameObject* object = rn::GameObject::Create(name, &parent);
+    rn::RectTransform& layout = rn::RequireRectTransform(*object);
+    layout.SetAnchors(place.anchor, place.anchor);
+    layout.SetPivot(place.pivot);
+    layout.SetSizeDelta(place.size);
+    layout.SetAnchoredPosition(place.position);
+    return *object;
+}
+
+rn::GameObject& Stretched(const std::string& name, rn::Transform& parent) {
+    rn::GameObject* object = rn::GameObject::Create(name, &parent);
+    rn::RectTransform& layout = rn::RequireRectTransform(*object);
+    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    layout.SetSizeDelta({0.0f, 0.0f});
+    // A new rectangle keeps the place its transform has (the parent's pivot) until told otherwise.
+    layout.SetAnchoredPosition({0.0f, 0.0f});
+    return *object;
+}
+
+rn::Canvas& NestedCanvas(const std::string& name, rn::Transform& parent, bool shown) {
+    rn::Canvas& canvas = Stretched(name, parent).AddComponent<rn::Canvas>();
+    canvas.SetEnabled(shown);
+    return canvas;
+}
+
+rn::Text& Label(rn::GameObject& object, float fontSize, rn::TextAnchor alignment, bool bold) {
+    rn::Text& text = object.AddComponent<rn::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(alignment);
+    text.SetWordWrap(false);
+    text.SetRaycastTarget(false);
+    if (bold) {
+        text.SetFont(BoldFont());
+    }
+    return text;
+}
+
+rn::Text& Label(const std::string& name, rn::Transform& parent, const Place& place, float fontSize,
+                rn::TextAnchor alignment, bool bold) {
+    return Label(Element(name, parent, place), fontSize, alignment, bold);
+}
+
+rn::Image& Picture(rn::GameObject& object, const rn::Sprite& sprite, glm::vec4 color, bool blocksPointer) {
+    rn::Image& image = object.AddComponent<rn::Image>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    image.SetRaycastTarget(blocksPointer);
+    if (sprite.border != glm::vec4(0.0f)) {
+        image.SetType(rn::Image::Type::Sliced);
+    } else {
+        image.SetPreserveAspect(static_cast<bool>(sprite));
+    }
+    return image;
+}
+
+rn::Image& Picture(const std::string& name, rn::Transform& parent, const Place& place,
+                   const rn::Sprite& sprite, glm::vec4 color) {
+    return Picture(Element(name, parent, place), sprite, color);
+}
+
+rn::Button& PlateButton(const std::string& name, rn::Transform& parent, const Place& place,
+                        const std::string& caption, glm::vec4 color, float fontSize) {
+    rn::GameObject& object = Element(name, parent, place);
+    object.SetLayer(Layer::UI);
+    Picture(object, HudIcons::Panel(), color, true);
+    rn::Button& button = object.AddComponent<rn::Button>();
+    if (!caption.empty()) {
+        Label(Stretched("Caption", object.transform()), fontSize, rn::TextAnchor::MiddleCenter, true)
+            .SetText(caption);
+    }
+    return button;
+}
+
+rn::Button& IconButton(const std::string& name, rn::Transform& parent, const Place& place,
+                       const rn::Sprite& icon) {
+    rn::GameObject& object = Element(name, parent, place);
+    object.SetLayer(Layer::UI);
+    Picture(object, icon, glm::vec4(1.0f), true);
+    return object.AddComponent<rn::Button>();
+}
+
+rn::GameObject& Dialog(rn::Transform& popUp, glm::vec2 panelSize) {
+    Picture(Stretched("Dim", popUp), rn::Sprite{}, kDim, true);
+    rn::GameObject& panel = Element("Panel", popUp, Centered({0.0f, 0.0f}, panelSize));
+    Picture(panel, HudIcons::Panel(), kPanelColor, true);
+    return panel;
+}
+
+}  // namespace UiParts

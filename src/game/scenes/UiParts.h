@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextLayout.h"
+
+namespace rn {
+class Button;
+class Canvas;
+class Image;
+class Text;
+class Transform;
+}  // namespace rn
+
+// Small pieces the builders of the game's screens put them together from. Sizes are reference units of a
+// 1920x1080 canvas.
+namespace UiParts {
+
+inline constexpr glm::vec2 kCenter{0.5f, 0.5f};
+inline constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+inline constexpr glm::vec2 kTopCenter{0.5f, 1.0f};
+inline constexpr glm::vec2 kBottomCenter{0.5f, 0.0f};
+inline constexpr glm::vec2 kMiddleLeft{0.0f, 0.5f};
+inline constexpr glm::vec2 kMiddleRight{1.0f, 0.5f};
+
+inline constexpr glm::vec4 kPanelColor{0.11f, 0.13f, 0.21f, 1.0f};
+inline constexpr glm::vec4 kShade{0.04f, 0.05f, 0.09f, 0.55f};
+inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr glm::vec4 kGo{0.20f, 0.65f, 0.30f, 1.0f};
+inline constexpr glm::vec4 kWarn{0.80f, 0.25f, 0.25f, 1.0f};
+inline constexpr glm::vec4 kCalm{0.30f, 0.36f, 0.52f, 1.0f};
+
+// Where an element sits in its parent: one anchor point, the pivot, the offset and the size.
+struct Place {
+    glm::vec2 anchor;
+    glm::vec2 pivot;
+    glm::vec2 position;
+    glm::vec2 size;
+};
+
+Place Centered(glm::vec2 position, glm::vec2 size);
+// Anchored and pivoted at the same point of the parent.
+Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+
+rn::GameObject& Element(const std::string& name, rn::Transform& parent, const Place& place);
+// Covers the whole parent rectangle.
+rn::GameObject& Stretched(const std::string& name, rn::Transform& parent);
+// A page or pop-up that can be switched off on its own, covering its parent.
+rn::Canvas& NestedCanvas(const std::string& name, rn::Transform& parent, bool shown);
+
+rn::Text& Label(rn::GameObject& object, float fontSize, rn::TextAnchor alignment, bool bold = false);
+rn::Text& Label(const std::string& name, rn::Transform& parent, const Place& place, float fontSize,
+                rn::TextAnchor alignment, bool bold = false);
+// Sliced when the sprite has borders, else kept in proportion. Pictures let the pointer through
+// unless they are told to block it.
+rn::Image& Picture(rn::GameObject& object, const rn::Sprite& sprite, glm::vec4 color = glm::vec4(1.0f),
+                   bool blocksPointer = false);
+rn::Image& Picture(const std::string& name, rn::Transform& parent, const Place& place,
+                   const rn::Sprite& sprite, glm::vec4 color = glm::vec4(1.0f));
+// A rounded plate that takes clicks, on the interface layer, with a caption over it (none when empty).
+rn::Button& PlateButton(const std::string& name, rn::Transform& parent, const Place& place,
+                        const std::string& caption, glm::vec4 color, float fontSize = 48.0f);
+// A picture that takes clicks, on the interface layer.
+rn::Button& IconButton(const std::string& name, rn::Transform& parent, const Place& place,
+                       const rn::Sprite& icon);
+// A darkened screen that swallows the pointer, under a pop-up's panel; returns the panel.
+rn::GameObject& Dialog(rn::Transform& popUp, glm::vec2 panelSize);
+
+// Made inactive and woken once its references are in, so that its Awake sees them also when it is
+// not built inside a scene load.
+template <class T>
+T& Dormant(rn::GameObject& object) {
+    object.SetActive(false);
+    return object.AddComponent<T>();
+}
+
+}  // namespace UiParts

@@ -33,8 +33,11 @@ void GroundDetector::Start() {
     }
 }
 
+// Taken off the field: nothing is told about the ground it leaves, so it forgets it and lands
+// afresh wherever it is placed again.
 void GroundDetector::OnDisable() {
     SetKinematic(true);
+    isGrounded = false;
     groundContacts_ = 0;
 }
 

@@ -36,6 +36,7 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::OnEnable() {
+    placedFrame_ = rn::Time::frameCount;
     EventSender::receiveAbility.Add(this, &PlayerController::SetUpCurrentAbility);
     EventSender::gameOver.Add(this, &PlayerController::StopMove);
     EventSender::receiveGroundLoss.Add(this, &PlayerController::ReadyToMove);
@@ -100,7 +101,9 @@ void PlayerController::Update() {
         return;
     }
     const auto controls = Controls();
-    if (controls && controls->Action().WasPressedThisFrame() && !GlobalGameBools::uiActive && !isMoving) {
+    const bool pressed =
+        controls && controls->Action().WasPressedThisFrame() && rn::Time::frameCount != placedFrame_;
+    if (pressed && !GlobalGameBools::uiActive && !isMoving) {
         UseAbility();
     }
     if (!isMoving) {
@@ -149,7 +152,10 @@ void PlayerController::ThrowKunai() {
     if (kunaiCount < 1) {
         EventSender::receiveUISound.Raise(SoundTipe::ErrorSound);
     } else {
-        kunaiCount -= 1;
+        // Unlimited abilities spend no kunai, as the HUD's counter shows.
+        if (!GlobalGameBools::infiniteAbility) {
+            kunaiCount -= 1;
+        }
         isMoving = true;
         ShowLine(false);
         EventSender::kunaiThrown.Raise(true);

@@ -105,4 +105,7 @@ private:
     void AddLinePoint(const glm::vec3& point);
     // The route's last leg when no wall is left within reach: open space, or a guard or obstacle.
     void EndRouteInOpenSpace(int reflectionsUsed);
+
+    // The frame the ninja was last put on the field: the press that placed it is not also a dash.
+    std::uint64_t placedFrame_ = 0;
 };

@@ -202,5 +202,51 @@ TEST_F(Placement, ANewStartPointIsAskedOfTheAdvertisementBroker) {
     EXPECT_THAT(heard.ads, ElementsAre(AdRewardTipe::ResetPlayerPosition));
 }
 
+TEST_F(Placement, PlacingAgainKeepsTheNinjasCountsAndStartAndAddsNoHandlerTwice) {
+    record().jumps = 3;
+    PointAt(kFree);
+    PressAction();
+    RunFor(1.0f);
+    PlayerController& ninja = *installer->player->GetComponent<PlayerController>();
+    ninja.jumpsCount = 2;  // as after a dash
+    ninja.kunaiCount = 0;
+    const glm::vec3 firstDrop = ninja.startPosition;
+    const std::size_t handlers[] = {
+        EventSender::receiveAbility.HandlerCount(),    EventSender::gameOver.HandlerCount(),
+        EventSender::receiveGroundLoss.HandlerCount(), EventSender::kunaiThrown.HandlerCount(),
+        EventSender::playerIsTrapped.HandlerCount(),   EventSender::updateScrollInfo.HandlerCount(),
+        EventSender::kunaiInstalled.HandlerCount()};
+    const std::size_t jumpsHeard = heard.jumps.size();
+
+    EventSender::awardIssuing.Raise(AdRewardTipe::DobleReward);  // not this one's reward
+    EXPECT_EQ(heard.reInstalls, 0);
+    EventSender::awardIssuing.Raise(AdRewardTipe::ResetPlayerPosition);
+    EXPECT_EQ(heard.reInstalls, 1);
+    EXPECT_TRUE(GlobalGameBools::reInstantiatePlayer);
+    EXPECT_FALSE(installer->player->activeSelf());
+    ASSERT_TRUE(installer->pointer);
+    EXPECT_EQ(installer->pointer->transform().position(), kInstallerSpot);
+    EXPECT_EQ(EventSender::gameOver.HandlerCount(), handlers[1] - 1);
+
+    PointAt(kOtherFree);
+    PressAction();
+    EXPECT_EQ(heard.installs, 2);
+    EXPECT_EQ(NinjasInScene(), 1);
+    EXPECT_TRUE(installer->player->activeSelf());
+    RunFor(1.0f);
+    EXPECT_NEAR(glm::distance(ninja.transform().position(), kOtherFree), 0.0f, 0.2f);
+    EXPECT_EQ(ninja.jumpsCount, 2);  // the press that placed it started no dash
+    EXPECT_TRUE(heard.steps.empty());
+    EXPECT_EQ(ninja.kunaiCount, 0);
+    EXPECT_EQ(ninja.startPosition, firstDrop);
+    EXPECT_EQ(heard.jumps.size(), jumpsHeard);
+    const std::size_t after[] = {
+        EventSender::receiveAbility.HandlerCount(),    EventSender::gameOver.HandlerCount(),
+        EventSender::receiveGroundLoss.HandlerCount(), EventSender::kunaiThrown.HandlerCount(),
+        EventSender::playerIsTrapped.HandlerCount(),   EventSender::updateScrollInfo.HandlerCount(),
+        EventSender::kunaiInstalled.HandlerCount()};
+    EXPECT_THAT(after, ::testing::ElementsAreArray(handlers));
+}
+
 }  // namespace
 }  // namespace player_test

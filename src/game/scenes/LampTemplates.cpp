@@ -1,7 +1,5 @@
 #include "game/scenes/LampTemplates.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/render/DefaultMaterials.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -12,6 +10,7 @@
 
 namespace {
 
+using PropParts::At;
 using PropParts::Rgb;
 
 constexpr float kLanternHeight = 2.2f;
@@ -20,10 +19,6 @@ constexpr float kLanternRange = 6.0f;
 constexpr float kLanternIntensity = 1.6f;
 constexpr float kEmitterHeight = 3.4f;
 constexpr float kCircleSize = 3.0f;
-
-glm::mat4 At(const glm::vec3& position) {
-    return glm::translate(glm::mat4(1.0f), position);
-}
 
 std::shared_ptr<rn::Mesh> LanternPostMesh() {
     static const std::shared_ptr<rn::Mesh> post = [] {

@@ -1,5 +1,7 @@
 #include "game/scenes/PropParts.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -55,6 +57,10 @@ const std::shared_ptr<rn::Material>& Glow() {
 
 glm::vec4 Rgb(int r, int g, int b, float alpha) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, alpha};
+}
+
+glm::mat4 At(const glm::vec3& position) {
+    return glm::translate(glm::mat4(1.0f), position);
 }
 
 }  // namespace PropParts

@@ -31,5 +31,7 @@ const std::shared_ptr<rn::Material>& Painted();
 const std::shared_ptr<rn::Material>& Glow();
 
 glm::vec4 Rgb(int r, int g, int b, float alpha = 1.0f);
+// Where a shape of a mesh goes: moved to `position`.
+glm::mat4 At(const glm::vec3& position);
 
 }  // namespace PropParts

@@ -13,6 +13,7 @@
 
 namespace {
 
+using PropParts::At;
 using PropParts::Rgb;
 using Tipe = NoisyObject::NoisyObjectTipe;
 
@@ -20,10 +21,6 @@ using Tipe = NoisyObject::NoisyObjectTipe;
 constexpr float kReach = 0.4f;
 constexpr float kBarrelMass = 10.0f;
 constexpr float kBarrelHitVolume = 0.5f;
-
-glm::mat4 At(const glm::vec3& position) {
-    return glm::translate(glm::mat4(1.0f), position);
-}
 
 // A wheel's axle runs across the car.
 glm::mat4 WheelAt(const glm::vec3& position) {

@@ -1,7 +1,7 @@
 #include "game/scenes/SearchlightTemplate.h"
 
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshBuilder.h"
@@ -12,15 +12,12 @@
 
 namespace {
 
+using PropParts::At;
 using PropParts::Rgb;
 
 constexpr float kLampHeight = 3.2f;
 constexpr float kSpotRadius = 1.4f;
 constexpr int kSegments = 24;
-
-glm::mat4 At(const glm::vec3& position) {
-    return glm::translate(glm::mat4(1.0f), position);
-}
 
 std::shared_ptr<rn::Mesh> TowerMesh() {
     static const std::shared_ptr<rn::Mesh> tower = [] {

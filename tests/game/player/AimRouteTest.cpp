@@ -86,8 +86,8 @@ TEST_F(AimRoute, ARouteEndsOnAGuardShownInTheGuardsColourUnlessItIsDefeated) {
         StartOver();
         Arena(6.0f);
         EnemyController& guard = Guard({0.0f, 0.0f, 3.0f});
-        guard.Defeat = defeated;
         PlayerController& ninja = Aim(2, 5.0f, 0.0f);  // the wall behind the guard is out of reach
+        guard.Defeat = defeated;
         ninja.lineRenderer->material().SetColor({1.0f, 0.0f, 0.0f, 1.0f});
         RunFrames(1);
         EXPECT_THAT(ninja.hitPoints, ElementsAre(Near(At(0.0f, 2.6f))));

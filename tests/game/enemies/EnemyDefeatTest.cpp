@@ -1,7 +1,9 @@
 #include "GuardFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemies/EnemyDieSound.h"
+#include "game/player/AttackManager.h"
 
 namespace rn::test {
 namespace {
@@ -59,6 +61,34 @@ TEST_F(EnemyDefeat, MeleeKnocksTheGuardApartAlongTheBlowAndOtherCausesLeaveItLyi
         Run(1);
         EXPECT_EQ(!guardObject, c.removed);
     }
+}
+
+// The ninja's melee volume, as the dash carries it: its trigger passes through the sight (no hit)
+// and strikes the body.
+TEST_F(EnemyDefeat, TheMeleeVolumeKnocksTheGuardApartAwayFromTheNinja) {
+    WarningSignal& guard = MakeGuard(Standing());
+    const glm::vec3 at = guard.transform().position();
+    const Ref<GameObject> guardObject(&guard.gameObject());
+    GameObject* blade = GameObject::Create("AttackVolume");
+    blade->transform().SetPosition(at + glm::vec3(-2.8f, 0.0f, 0.0f));
+    blade->AddComponent<Rigidbody>().SetKinematic(true);
+    auto& volume = blade->AddComponent<BoxCollider>();
+    volume.SetSize({0.9f, 1.0f, 0.9f});
+    volume.SetCenter({0.0f, 1.0f, 0.0f});
+    volume.SetTrigger(true);
+    blade->AddComponent<AttackManager>().force = 20.0f;
+    Run(4);
+    ASSERT_TRUE(guardObject) << "inside the sight, not yet at the body";
+
+    blade->transform().SetPosition(at + glm::vec3(-0.7f, 0.0f, 0.0f));
+    ASSERT_GT(RunUntil([&] { return !guardObject; }, 16), 0);
+    const std::vector<Rigidbody*> pieces = BrokenPieces();
+    ASSERT_FALSE(pieces.empty());
+    RunFor(0.25f);
+    for (const Rigidbody* piece : pieces) {
+        EXPECT_GT(piece->transform().position().x, at.x + 0.5f);
+    }
+    EXPECT_THAT(events.enemyInits, ElementsAre(true, false));
 }
 
 TEST_F(EnemyDefeat, ASecondDefeatIsIgnored) {

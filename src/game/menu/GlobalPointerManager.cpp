@@ -54,7 +54,19 @@ void GlobalPointerManager::Update() {
     }
     if (isInMenu || GlobalGameBools::gameIsOver || GlobalGameBools::pause) {
         ShowHand({0, 0});
+        handHeld_ = true;
         return;
+    }
+    if (handHeld_) {
+        // Back from a pause: the field's crosshair returns, and a button still under the pointer is
+        // entered anew, instead of the pause's hand staying over the field.
+        handHeld_ = false;
+        if (rn::GameObject* previous = currentHoveredObject.Get()) {
+            OnGlobalPointerExit(*previous);
+        } else {
+            ShowCrosshair();
+        }
+        currentHoveredObject.Reset();
     }
     if (!InputManager::GameControls) {
         return;

@@ -47,4 +47,5 @@ private:
     bool IsTheInstance() const { return instance.Get() == this; }
 
     int sceneChangedId_ = 0;
+    bool handHeld_ = false;  // the menu, a pause or the level's end showed the hand last frame
 };

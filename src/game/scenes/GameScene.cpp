@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "game/camera/CameraRotetion.h"
+#include "game/camera/CameraShake.h"
 #include "game/content/ContentFolder.h"
 #include "game/content/LevelCatalogue.h"
 #include "game/content/LevelParser.h"
@@ -16,6 +18,13 @@
 #include "game/scenes/PointerTemplate.h"
 
 namespace {
+
+// How the player turns and zooms the view.
+constexpr float kRigTurnSpeed = 60.0f;         // degrees per second
+constexpr float kRigZoomPerWheelNotch = 3.0f;  // degrees of field of view
+constexpr float kRigPinchZoomSpeed = 30.0f;    // degrees per second
+constexpr float kRigMinFieldOfView = 30.0f;
+constexpr float kRigMaxFieldOfView = 75.0f;
 
 GameFieldContainer ShippedFields() {
     const LevelCatalogue catalogue = LevelCatalogue::Scan(ContentFolder() / "levels");
@@ -37,6 +46,26 @@ LevelData LevelFor(const GameFieldContainer& fields) {
     return load.level ? std::move(*load.level) : LevelData{};
 }
 
+// Turning, zooming and shaking the view. A second camera rides on the main one and draws the
+// ninja's layer over the field, so walls and guards never hide the ninja or its aim line.
+void AddRigControls(rn::GameObject& rig, rn::Camera& mainCamera) {
+    rn::GameObject* overlay = rn::GameObject::Create("Ninja Camera", &mainCamera.transform());
+    auto& ninjaCamera = overlay->AddComponent<rn::Camera>();
+    ninjaCamera.SetClearFlags(rn::CameraClearFlags::Depth);
+    ninjaCamera.SetCullingMask(Bit(Layer::Player));
+    ninjaCamera.SetDepth(mainCamera.depth() + 1.0f);
+
+    auto& turning = rig.AddComponent<CameraRotetion>();
+    turning.gameCamera_1 = &mainCamera;
+    turning.gameCamera_2 = &ninjaCamera;
+    turning.rotationSpeed = kRigTurnSpeed;
+    turning.zoomSensitivity = kRigZoomPerWheelNotch;
+    turning.zoomSpeed = kRigPinchZoomSpeed;
+    turning.minFieldOfView = kRigMinFieldOfView;
+    turning.maxFieldOfView = kRigMaxFieldOfView;
+    rig.AddComponent<CameraShake>().mainCamera = &mainCamera;
+}
+
 rn::Camera& MakeCameraRig(const CameraSetup& setup) {
     rn::GameObject* rig = rn::GameObject::Create("CameraRig");
     rig->transform().SetPosition(setup.target);
@@ -47,7 +76,9 @@ rn::Camera& MakeCameraRig(const CameraSetup& setup) {
     cameraObject->transform().SetLocalPosition(
         {0.0f, setup.distance * std::sin(pitch), -setup.distance * std::cos(pitch)});
     cameraObject->transform().LookAt(setup.target);
-    return cameraObject->AddComponent<rn::Camera>();
+    auto& camera = cameraObject->AddComponent<rn::Camera>();
+    AddRigControls(*rig, camera);
+    return camera;
 }
 
 void MakePlayerInstaller(rn::Camera& camera, const glm::vec3& pointerStart) {

@@ -18,6 +18,7 @@
 #include "game/player/GroundDetector.h"
 #include "game/player/PlayerController.h"
 #include "game/player/WeaponInstaller.h"
+#include "game/scenes/CharacterEffects.h"
 #include "game/scenes/GameLayers.h"
 #include "game/scenes/KunaiTemplate.h"
 #include "game/scenes/SmokeBombTemplate.h"
@@ -147,6 +148,7 @@ rn::Template NinjaTemplate() {
         weapons.kunaiTemplate = KunaiTemplate();
         weapons.startPoint = &hand;
         weapons.bombTemplate = SmokeBombTemplate();
+        AddNinjaEffects(*ninja, look, line);
         return ninja;
     };
 }

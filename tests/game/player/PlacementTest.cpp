@@ -226,7 +226,8 @@ TEST_F(Placement, PlacingAgainKeepsTheNinjasCountsAndStartAndAddsNoHandlerTwice)
     EXPECT_FALSE(installer->player->activeSelf());
     ASSERT_TRUE(installer->pointer);
     EXPECT_EQ(installer->pointer->transform().position(), kInstallerSpot);
-    EXPECT_EQ(EventSender::gameOver.HandlerCount(), handlers[1] - 1);
+    // The ninja's controller, animation and face all stop listening while it is put aside.
+    EXPECT_EQ(EventSender::gameOver.HandlerCount(), handlers[1] - 3);
 
     PointAt(kOtherFree);
     PressAction();

@@ -1,0 +1,61 @@
+#include "game/camera/AnimationManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/frame/EventSender.h"
+
+void AnimationManager::Awake() {
+    if (rn::SceneManager::GetActiveScene().name() == "MenuScene" && anim) {
+        anim->SetBool("menu", true);
+    }
+}
+
+void AnimationManager::OnEnable() {
+    EventSender::receiveMoveAnim.Add(this, &AnimationManager::Move);
+    EventSender::receiveDustAnim.Add(this, &AnimationManager::Dust);
+    EventSender::receiveAttackAnim.Add(this, &AnimationManager::Attack);
+    EventSender::gameOver.Add(this, &AnimationManager::GameOver);
+}
+
+void AnimationManager::OnDisable() {
+    EventSender::receiveMoveAnim.Remove(this, &AnimationManager::Move);
+    EventSender::receiveDustAnim.Remove(this, &AnimationManager::Dust);
+    EventSender::receiveAttackAnim.Remove(this, &AnimationManager::Attack);
+    EventSender::gameOver.Remove(this, &AnimationManager::GameOver);
+}
+
+void AnimationManager::Move(bool moving) {
+    if (anim) {
+        anim->SetBool("move", moving);
+    }
+}
+
+void AnimationManager::Dust(bool dust) {
+    if (anim) {
+        anim->SetBool("dust", dust);
+    }
+}
+
+void AnimationManager::Attack() {
+    if (anim) {
+        anim->SetTrigger("atc");
+    }
+}
+
+void AnimationManager::Shock(bool shocked) {
+    if (anim) {
+        anim->SetBool("shock", shocked);
+    }
+}
+
+void AnimationManager::GameOver(bool win, std::string) {
+    if (!anim) {
+        return;
+    }
+    if (win) {
+        anim->SetTrigger("win");
+    } else {
+        anim->SetBool("fail", true);
+    }
+}

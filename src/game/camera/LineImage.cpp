@@ -1,0 +1,48 @@
+#include "game/camera/LineImage.h"
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "game/frame/EventSender.h"
+
+void LineImage::OnEnable() {
+    EventSender::receiveAbility.Add(this, &LineImage::SetUpMatTexture);
+    EventSender::receiveGroundLoss.Add(this, &LineImage::LineColor);
+}
+
+void LineImage::OnDisable() {
+    EventSender::receiveAbility.Remove(this, &LineImage::SetUpMatTexture);
+    EventSender::receiveGroundLoss.Remove(this, &LineImage::LineColor);
+}
+
+rn::Material* LineImage::Material() {
+    if (!lineMaterial) {
+        if (rn::LineRenderer* line = lineRenderer.Get()) {
+            lineMaterial = line->materialInstance();
+        }
+    }
+    return lineMaterial.get();
+}
+
+void LineImage::SetUpMatTexture(AbilityTipe ability, Sprite) {
+    rn::Material* material = Material();
+    if (!material) {
+        return;
+    }
+    switch (ability) {
+        case AbilityTipe::Knife:
+            material->SetMainTexture(kunaiTex);
+            break;
+        case AbilityTipe::Attack:
+            material->SetMainTexture(dashTex);
+            break;
+        case AbilityTipe::SmokeBomb:
+            break;
+    }
+    lineRenderer->SetMaterial(lineMaterial);
+}
+
+void LineImage::LineColor(bool onSurface) {
+    if (rn::Material* material = Material()) {
+        material->SetColor(onSurface ? kOnGround : kOffGround);
+    }
+}

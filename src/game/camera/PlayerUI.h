@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace rn {
+class Image;
+}
+
+// The ninja's unseen icon: shown while no guard sees the ninja.
+class PlayerUI : public rn::Component {
+public:
+    rn::Ref<rn::Image> icon;
+
+    void ShowInvisibleIcon(bool detected);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

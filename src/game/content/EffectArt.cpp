@@ -1,0 +1,63 @@
+#include "game/content/EffectArt.h"
+
+#include <functional>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Texture.h"
+#include "engine/render/TexturePainter.h"
+
+namespace {
+
+// Along the line (x) by across it (y); the line is far longer than wide.
+constexpr int kTileLength = 128;
+constexpr int kTileWidth = 32;
+constexpr glm::vec4 kClear{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr glm::vec4 kWhite{1.0f};
+
+std::shared_ptr<rn::Texture> Paint(const char* name, int width, int height, rn::WrapMode wrap,
+                                   const std::function<void(rn::TexturePainter&)>& paint) {
+    auto texture = std::make_shared<rn::Texture>(name, width, height, kClear);
+    texture->SetWrapMode(wrap);
+    rn::TexturePainter painter(*texture);
+    paint(painter);
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<rn::Texture> EffectArt::DashLine() {
+    static const auto texture =
+        Paint("AimLineDash", kTileLength, kTileWidth, rn::WrapMode::Repeat, [](rn::TexturePainter& paint) {
+            paint.FillRect({16.0f, 6.0f}, {112.0f, 26.0f}, kWhite, 10.0f);
+        });
+    return texture;
+}
+
+std::shared_ptr<rn::Texture> EffectArt::KunaiLine() {
+    static const auto texture =
+        Paint("AimLineKunai", kTileLength, kTileWidth, rn::WrapMode::Repeat, [](rn::TexturePainter& paint) {
+            // Two arrowheads per unit, pointing the way the kunai flies.
+            for (const float tip : {56.0f, 120.0f}) {
+                paint.FillPolygon(
+                    {{tip, 16.0f}, {tip - 30.0f, 30.0f}, {tip - 20.0f, 16.0f}, {tip - 30.0f, 2.0f}}, kWhite);
+            }
+        });
+    return texture;
+}
+
+const rn::Sprite& EffectArt::UnseenIcon() {
+    static const rn::Sprite sprite =
+        rn::Sprite::Create(Paint("UnseenIcon", 128, 128, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
+            const glm::vec4 shade{0.12f, 0.14f, 0.22f, 0.85f};
+            paint.FillCircle({64.0f, 64.0f}, 60.0f, shade);
+            // The eye: two arcs meeting at the corners, and the pupil.
+            paint.DrawArc({64.0f, 34.0f}, 46.0f, 40.0f, 140.0f, 7.0f, kWhite);
+            paint.DrawArc({64.0f, 94.0f}, 46.0f, 220.0f, 320.0f, 7.0f, kWhite);
+            paint.FillCircle({64.0f, 64.0f}, 12.0f, kWhite);
+            paint.DrawLine({30.0f, 30.0f}, {98.0f, 98.0f}, 14.0f, shade);
+            paint.DrawLine({32.0f, 32.0f}, {96.0f, 96.0f}, 7.0f, kWhite);
+        }));
+    return sprite;
+}

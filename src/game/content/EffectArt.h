@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/Sprite.h"
+
+namespace rn {
+class Texture;
+}
+
+// Pictures of the characters' effects, painted by code once.
+namespace EffectArt {
+
+// The aim line's patterns, white on clear (the line's colour tints them), one tile per world unit
+// along the line: dashes for the melee route, arrowheads for a kunai's flight.
+std::shared_ptr<rn::Texture> DashLine();
+std::shared_ptr<rn::Texture> KunaiLine();
+
+// The ninja's unseen sign: an eye crossed out.
+const rn::Sprite& UnseenIcon();
+
+}  // namespace EffectArt

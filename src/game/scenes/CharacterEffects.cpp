@@ -1,0 +1,131 @@
+#include "game/scenes/CharacterEffects.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticlePresets.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/camera/AnimationManager.h"
+#include "game/camera/Confetti.h"
+#include "game/camera/FaceManager.h"
+#include "game/camera/GameOverCameraManager.h"
+#include "game/camera/LineImage.h"
+#include "game/camera/PlayerUI.h"
+#include "game/camera/RotateCanvasTowardsCamera.h"
+#include "game/content/CharacterMotions.h"
+#include "game/content/EffectArt.h"
+#include "game/content/Faces.h"
+#include "game/enemies/EnemyController.h"
+#include "game/scenes/GameLayers.h"
+
+namespace {
+
+// Where the effects sit, in the character's frame (feet at the origin, facing +z).
+constexpr glm::vec3 kUnseenIconOffset{0.0f, 2.2f, 0.0f};
+constexpr glm::vec2 kUnseenIconSize{0.5f, 0.5f};  // world units
+constexpr glm::vec3 kConfettiOffset{0.0f, 0.3f, 0.9f};
+// The end-of-level view: in front of the ninja, a little above its eyes, looking it in the face.
+constexpr glm::vec3 kEndCameraOffset{0.0f, 1.8f, 3.2f};
+constexpr glm::vec3 kEndCameraTarget{0.0f, 1.1f, 0.0f};
+constexpr float kEndCameraFieldOfView = 40.0f;
+// Above the rig's cameras, so it covers their picture once on.
+constexpr float kEndCameraDepth = 2.0f;
+
+rn::GameObject& Child(const char* name, rn::GameObject& parent, const glm::vec3& position, int layer) {
+    rn::GameObject* child = rn::GameObject::Create(name, &parent.transform());
+    child->SetLayer(layer);
+    child->transform().SetLocalPosition(position);
+    return *child;
+}
+
+void AddFace(rn::GameObject& character, rn::SkinnedMeshRenderer& look, EnemyController* guard) {
+    auto& face = character.AddComponent<FaceManager>();
+    face.skinnedMesh = &look;
+    face.faceTexture = FaceTextures();
+    face.enemyController = guard;
+}
+
+void AddAimLineLook(rn::GameObject& ninja, rn::LineRenderer& aimLine) {
+    // The pattern repeats along the route; the melee one shows until an ability is chosen.
+    aimLine.SetTextureMode(rn::LineTextureMode::Tile);
+    aimLine.material().SetMainTexture(EffectArt::DashLine());
+    auto& lineImage = ninja.AddComponent<LineImage>();
+    lineImage.lineRenderer = &aimLine;
+    lineImage.dashTex = EffectArt::DashLine();
+    lineImage.kunaiTex = EffectArt::KunaiLine();
+}
+
+void AddUnseenIcon(rn::GameObject& ninja) {
+    rn::GameObject& canvas = Child("UnseenIcon", ninja, kUnseenIconOffset, Layer::UI);
+    rn::RequireRectTransform(canvas).SetSizeDelta(kUnseenIconSize);
+    canvas.AddComponent<rn::Canvas>().SetRenderMode(rn::RenderMode::WorldSpace);
+    canvas.AddComponent<RotateCanvasTowardsCamera>();
+    rn::GameObject* iconObject = rn::GameObject::Create("Icon", &canvas.transform());
+    rn::RectTransform& layout = rn::RequireRectTransform(*iconObject);
+    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    layout.SetSizeDelta({0.0f, 0.0f});
+    auto& icon = iconObject->AddComponent<rn::Image>();
+    icon.SetSprite(EffectArt::UnseenIcon());
+    icon.SetRaycastTarget(false);
+    ninja.AddComponent<PlayerUI>().icon = &icon;
+}
+
+rn::Template ConfettiBurst() {
+    return [] {
+        rn::GameObject* burst = rn::GameObject::Create("ConfettiBurst");
+        burst->AddComponent<rn::ParticleSystem>(rn::ParticlePresets::Confetti());
+        return burst;
+    };
+}
+
+void AddEndCamera(rn::GameObject& ninja) {
+    rn::GameObject& cameraObject = Child("GameOverCamera", ninja, kEndCameraOffset, Layer::Default);
+    cameraObject.transform().SetLocalRotation(rn::LookRotation(kEndCameraTarget - kEndCameraOffset));
+    auto& camera = cameraObject.AddComponent<rn::Camera>();
+    camera.SetFieldOfView(kEndCameraFieldOfView);
+    camera.SetDepth(kEndCameraDepth);
+    // The ninja is made after the level has set the sky, so the end view takes the same one.
+    if (rn::Camera* main = rn::Camera::main()) {
+        camera.SetBackgroundColor(main->backgroundColor());
+    }
+    cameraObject.AddComponent<GameOverCameraManager>().cam = &camera;
+}
+
+}  // namespace
+
+rn::Animator& AddNinjaAnimation(rn::GameObject& ninja, rn::SkinnedMeshRenderer& look) {
+    auto& animator = ninja.AddComponent<rn::Animator>();
+    animator.SetController(NinjaMotions(look.gameObject().name()));
+    ninja.AddComponent<AnimationManager>().anim = &animator;
+    AddFace(ninja, look, nullptr);
+    return animator;
+}
+
+void AddNinjaEffects(rn::GameObject& ninja, rn::SkinnedMeshRenderer& look, rn::LineRenderer& aimLine) {
+    AddNinjaAnimation(ninja, look);
+    AddAimLineLook(ninja, aimLine);
+    AddUnseenIcon(ninja);
+    Child("Confetti", ninja, kConfettiOffset, Layer::Default).AddComponent<Confetti>().confettiTemplate =
+        ConfettiBurst();
+    AddEndCamera(ninja);
+}
+
+rn::Animator& AddGuardEffects(rn::GameObject& guard, rn::SkinnedMeshRenderer& look,
+                              EnemyController& controller) {
+    auto& animator = guard.AddComponent<rn::Animator>();
+    animator.SetController(GuardMotions(look.gameObject().name()));
+    AddFace(guard, look, &controller);
+    return animator;
+}
+
+void AddBrokenBodyFace(rn::GameObject& piece) {
+    auto& face = piece.AddComponent<FaceManager>();
+    face.faceTexture = FaceTextures();
+    face.enemy_D = true;
+}

@@ -1,38 +1,34 @@
 #include "PropsFixture.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "game/enemies/Barrel.h"
 #include "game/enemies/EnemyController.h"
+#include "game/scenes/FieldTemplate.h"
 #include "game/scenes/PropTemplates.h"
 
 namespace rn::test {
 namespace {
 
+using ::testing::Contains;
+
 class Barrels : public PropsFixture {
 protected:
-    void SetUp() override {
-        PropsFixture::SetUp();
-        barrel =
-            Instantiate(PropTemplate({3, glm::vec3(0.0f), 0.0f, 10.0f}))->GetComponentInChildren<Barrel>();
+    // A guard standing at `guardAt` on a field of its own, and a barrel at `barrelAt`.
+    void Place(const glm::vec3& guardAt, const glm::vec3& barrelAt) {
+        LevelData level;
+        level.ground = {{{0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}, 0.0f, "grass"}};
+        GuardSetup setup;
+        setup.position = guardAt;
+        level.guards = {setup};
+        guard = Instantiate(FieldTemplate(level))->GetComponentInChildren<EnemyController>();
+        barrel = Instantiate(PropTemplate({3, barrelAt, 0.0f, 10.0f}))->GetComponentInChildren<Barrel>();
     }
 
-    static EnemyController& Guard(const glm::vec3& position) {
-        GameObject* guard = GameObject::Create("Guard");
-        guard->SetTag(Tag::Enemy);
-        guard->SetLayer(Layer::Enemy);
-        guard->transform().SetPosition(position);
-        auto& body = guard->AddComponent<CapsuleCollider>();
-        body.SetRadius(0.35f);
-        body.SetHeight(1.8f);
-        body.SetCenter({0.0f, 0.9f, 0.0f});
-        return guard->AddComponent<EnemyController>();
-    }
-
+    EnemyController* guard = nullptr;
     Barrel* barrel = nullptr;
 };
 
 TEST_F(Barrels, ABarrelPushedByTheNinjaRollsAwayIntoAGuardAndDefeatsIt) {
-    EnemyController& guard = Guard({3.0f, 0.0f, 0.0f});
+    Place({3.0f, 0.0f, 0.0f}, glm::vec3(0.0f));
     GameObject& ninja = MakeBody("ninja", {-6.0f, 0.0f, 0.0f});
     RunFrames(2);
     MoveTo(ninja, {-0.7f, 0.0f, 0.0f});
@@ -40,19 +36,17 @@ TEST_F(Barrels, ABarrelPushedByTheNinjaRollsAwayIntoAGuardAndDefeatsIt) {
     EXPECT_GT(velocity.x, 3.0f) << "pushed away from the ninja";
     EXPECT_NEAR(velocity.z, 0.0f, 0.01f);
     EXPECT_TRUE(barrel->audioSource->isPlaying()) << "the barrel's own hit sound";
-    EXPECT_EQ(events.sounds.size(), 1u) << "and the barrel's noise";
+    EXPECT_THAT(events.sounds, Contains(SoundTipe::BarrelHit).Times(1)) << "and the barrel's noise";
 
     RunFor(1.0f);
-    EXPECT_TRUE(guard.Defeat);
+    EXPECT_TRUE(guard->Defeat);
     EXPECT_GT(barrel->transform().position().x, 1.0f);
 }
 
 TEST_F(Barrels, ARestingBarrelTouchingAGuardDoesNothing) {
-    EnemyController& guard = Guard({5.0f, 0.0f, 0.0f});
-    RunFor(0.5f);
-    MoveTo(guard.gameObject(), {1.0f, 0.0f, 0.0f});  // in the barrel's reach, not against its body
-    RunFor(0.5f);
-    EXPECT_FALSE(guard.Defeat);
+    Place(glm::vec3(0.0f), {1.0f, 0.0f, 0.0f});  // the guard in the barrel's reach, clear of its body
+    RunFor(1.0f);
+    EXPECT_FALSE(guard->Defeat);
     EXPECT_LT(glm::length(barrel->rb->velocity()), 0.1f);
 }
 

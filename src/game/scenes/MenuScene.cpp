@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/BackgroundSoundTransmitter.h"
 #include "game/content/ContentFolder.h"
 #include "game/content/LevelCatalogue.h"
 #include "game/frame/GlobalGameBools.h"
@@ -47,6 +48,9 @@ void BuildMenuScene(rn::Scene&) {
     const std::shared_ptr<const ScrollContainer> scrolls = ShippedScrollContainer();
     CreateScrollUpgradeManager(scrolls);
     BuildMenuStage();
+    rn::GameObject::Create("BackgroundSoundTransmitter")
+        ->AddComponent<BackgroundSoundTransmitter>()
+        .soundTipe = SoundTipe::Menu;
 
     MenuUI& menuUI = rn::GameObject::Create("MenuUI")->AddComponent<MenuUI>();
     rn::Transform& main = BuildMenuCanvas(menuUI);

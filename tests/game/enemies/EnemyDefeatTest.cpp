@@ -142,9 +142,9 @@ TEST_F(EnemyDefeat, TheSpiritRisesFadesWithTheDeathSoundAndIsGoneAfterTwoSeconds
     const float halfway = soul.gameObject().GetComponent<SpriteRenderer>()->color().w;
     EXPECT_GT(halfway, 0.1f);
     EXPECT_LT(halfway, 0.8f);
-    RunFor(0.98f);
+    RunFor(0.9f);
     EXPECT_NEAR(soul.position().y, 5.0f, 0.05f);
-    RunFor(0.1f);
+    RunFor(0.2f);
     EXPECT_FALSE(spiritRef);
 }
 

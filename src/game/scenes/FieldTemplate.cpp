@@ -13,6 +13,7 @@
 #include "game/level/NavMeshBuilder.h"
 #include "game/scenes/GameLayers.h"
 #include "game/scenes/GuardTemplate.h"
+#include "game/scenes/TrapTemplates.h"
 
 namespace {
 
@@ -101,6 +102,17 @@ rn::Template FieldTemplate(LevelData level) {
         }
         for (const GuardSetup& guard : level.guards) {
             pieces.push_back(MakeGuard(guard));
+        }
+        for (const TrapSetup& setup : level.traps) {
+            if (rn::GameObject* trap = MakeTrap(setup)) {
+                pieces.push_back(trap);
+            }
+        }
+        for (const PointSetup& point : level.treasure) {
+            pieces.push_back(MakeTreasure(point));
+        }
+        for (const BoxPiece& piece : level.terminators) {
+            pieces.push_back(MakeTerminator(piece));
         }
         for (const GeneratorSetup& setup : level.generators) {
             AddGenerator(setup, *grounds[setup.ground]);

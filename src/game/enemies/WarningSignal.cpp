@@ -227,8 +227,11 @@ float WarningSignal::DistanceToPlayer() const {
     return glm::distance(transform().position(), ninja->transform().position());
 }
 
+// Guards walk on the ground, so a point above it (a kunai's noise is at the height of its flight)
+// counts as reached from below it.
 bool WarningSignal::Reached(const glm::vec3& point) const {
-    return glm::distance(transform().position(), point) <= stopDist;
+    const glm::vec3 here = transform().position();
+    return glm::distance(glm::vec2(here.x, here.z), glm::vec2(point.x, point.z)) <= stopDist;
 }
 
 void WarningSignal::ReleaseAgentAt(float speed) {

@@ -65,11 +65,12 @@ TEST_F(GuardBehaviour, HearsANoiseOnlyCloserThanItsBlindDistance) {
     }
 }
 
-TEST_F(GuardBehaviour, RunsToTheNoiseStandsFiveSecondsAndGoesBackToItsOwnBehaviour) {
+TEST_F(GuardBehaviour, RunsBelowTheNoiseAndStandsThere) {
     GuardSetup setup = Standing();
     setup.runSpeed = 5.0f;
     WarningSignal& guard = MakeGuard(setup);
-    const glm::vec3 noise = guard.transform().position() + glm::vec3(4.0f, 0.0f, 0.0f);
+    // As high as a kunai flies: the guard cannot get up there, only below it.
+    const glm::vec3 noise = guard.transform().position() + glm::vec3(4.0f, 1.0f, 0.0f);
     EventSender::receivePosition.Raise(noise, 10.0f);
     Run(2);
     EXPECT_TRUE(guard.enemyAnimation->animator->GetBool("run"));
@@ -80,7 +81,7 @@ TEST_F(GuardBehaviour, RunsToTheNoiseStandsFiveSecondsAndGoesBackToItsOwnBehavio
     RunFor(5.1f);
     EXPECT_EQ(guard.currentTipe, Tipe::Idle) << "an idle guard stays where the noise was";
     // It is told to stop once within reach of the point and brakes to a stand about there.
-    EXPECT_LT(glm::distance(guard.transform().position(), noise), 2.0f * guard.stopDist);
+    EXPECT_LT(Flat(guard.transform().position(), noise), 2.0f * guard.stopDist);
 }
 
 // A timer once started is never cancelled: the one from the patrol's stop ends a chase begun since.

@@ -116,12 +116,8 @@ void AddNinjaEffects(rn::GameObject& ninja, rn::SkinnedMeshRenderer& look, rn::L
     AddEndCamera(ninja);
 }
 
-rn::Animator& AddGuardEffects(rn::GameObject& guard, rn::SkinnedMeshRenderer& look,
-                              EnemyController& controller) {
-    auto& animator = guard.AddComponent<rn::Animator>();
-    animator.SetController(GuardMotions(look.gameObject().name()));
+void AddGuardFace(rn::GameObject& guard, rn::SkinnedMeshRenderer& look, EnemyController& controller) {
     AddFace(guard, look, &controller);
-    return animator;
 }
 
 void AddBrokenBodyFace(rn::GameObject& piece) {

@@ -18,9 +18,8 @@ rn::Animator& AddNinjaAnimation(rn::GameObject& ninja, rn::SkinnedMeshRenderer& 
 // its head, the confetti of a win and the end-of-level camera that looks it in the face.
 void AddNinjaEffects(rn::GameObject& ninja, rn::SkinnedMeshRenderer& look, rn::LineRenderer& aimLine);
 
-// A guard's animator and face; its EnemyAnimationManager drives the animator.
-rn::Animator& AddGuardEffects(rn::GameObject& guard, rn::SkinnedMeshRenderer& look,
-                              EnemyController& controller);
+// A guard's face, alive or defeated as `controller` says. (Its animator plays GuardMotions.)
+void AddGuardFace(rn::GameObject& guard, rn::SkinnedMeshRenderer& look, EnemyController& controller);
 
 // A piece of a guard's broken body (a mesh renderer with the guard's materials): the defeated face.
 void AddBrokenBodyFace(rn::GameObject& piece);

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/CharacterMotions.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/EnemyAnimationManager.h"
 #include "game/enemies/EnemyController.h"
@@ -29,6 +30,7 @@
 #include "game/enemies/PlayerDetector.h"
 #include "game/enemies/WarningSignal.h"
 #include "game/save/SaveController.h"
+#include "game/scenes/CharacterEffects.h"
 #include "game/scenes/GameLayers.h"
 
 namespace {
@@ -160,6 +162,7 @@ rn::Template BrokenGuardTemplate(std::vector<unsigned> pieces) {
             auto& look = piece.AddComponent<rn::MeshRenderer>();
             look.SetMesh(PieceMesh(parts));
             look.SetSharedMaterials(GuardMaterials());
+            AddBrokenBodyFace(piece);
             piece.AddComponent<rn::BoxCollider>().SetSize(box.size());
             piece.AddComponent<rn::Rigidbody>().SetMass(kPieceMass);
         }
@@ -187,15 +190,6 @@ rn::Template SpiritTemplate() {
         dieSound.sounds = &SoundsContainer::Shared();
         return spirit;
     };
-}
-
-// What the guard's animation is driven by. The motions come with the guard's look; until then
-// the parameters are kept and nothing moves.
-std::shared_ptr<const rn::AnimatorController> GuardAnimatorParameters() {
-    using Type = rn::AnimatorParameterType;
-    static const auto controller = std::make_shared<const rn::AnimatorController>(rn::AnimatorController{
-        {{"run", Type::Bool}, {"walk", Type::Bool}, {"shock", Type::Bool}, {"die", Type::Trigger}}, {}});
-    return controller;
 }
 
 rn::Image& MeterImage(const char* name, rn::GameObject& canvas, float inset, const glm::vec4& color) {
@@ -270,7 +264,7 @@ rn::GameObject* MakeGuard(const GuardSetup& setup) {
     sound.voiseAudio = &voice;
     sound.sounds = &SoundsContainer::Shared();
     auto& animator = guard->AddComponent<rn::Animator>();
-    animator.SetController(GuardAnimatorParameters());
+    animator.SetController(GuardMotions(look.gameObject().name()));
     auto& animation = guard->AddComponent<EnemyAnimationManager>();
     animation.animator = &animator;
     animation.enemySound = &sound;
@@ -280,6 +274,7 @@ rn::GameObject* MakeGuard(const GuardSetup& setup) {
                        BrokenGuardTemplate({kHead, kTorso, kLegs})};
     controller.spirit = SpiritTemplate();
     controller.animationManager = &animation;
+    AddGuardFace(*guard, look, controller);
 
     const AlertMeter meter = MakeAlertMeter(*guard);
     auto& warning = guard->AddComponent<WarningSignal>();

@@ -13,7 +13,9 @@
 #include "game/content/Faces.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/InputManager.h"
+#include "game/enemies/EnemyController.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/GuardTemplate.h"
 #include "game/scenes/NinjaTemplate.h"
 
 namespace camera_test {
@@ -57,6 +59,35 @@ TEST_F(CharacterTemplates, TheNinjaComesDressedForTheLevel) {
     EXPECT_EQ(look->materials()[1]->mainTexture(), FaceTextures().texture[FaceIndex::NinjaLost]);
     EXPECT_EQ(ninja->GetComponent<rn::Animator>()->currentState(), "Failed");
     EXPECT_TRUE(endCamera->enabled());
+}
+
+TEST_F(CharacterTemplates, AGuardWearsItsFaceFallsToAKunaiAndBreaksIntoDefeatedPieces) {
+    rn::GameObject* guard = rn::Instantiate([] { return MakeGuard(GuardSetup{}); });
+    RunFrames(1);
+    auto* look = Part(*guard, "Body").gameObject().GetComponent<rn::SkinnedMeshRenderer>();
+    auto* animator = guard->GetComponent<rn::Animator>();
+    ASSERT_TRUE(look && animator);
+    EXPECT_EQ(look->materials()[1]->mainTexture(), FaceTextures().texture[FaceIndex::GuardAlive]);
+    EXPECT_EQ(animator->currentState(), "Idle");
+
+    guard->GetComponent<EnemyController>()->EnemyDefeat({0.0f, 0.0f, 1.0f}, 0.0f, AbilityTipe::Knife);
+    RunFrames(60);
+    EXPECT_EQ(animator->currentState(), "Die");
+    EXPECT_LT(Part(*guard, "Body").up().y, 0.05f) << "lying on the ground";
+    EXPECT_EQ(look->materials()[1]->mainTexture(), FaceTextures().texture[FaceIndex::GuardAlive])
+        << "the guard's own face stays; only broken bodies change theirs";
+
+    rn::GameObject* struck = rn::Instantiate([] { return MakeGuard(GuardSetup{}); });
+    RunFrames(1);
+    struck->GetComponent<EnemyController>()->EnemyDefeat({0.0f, 0.0f, 1.0f}, 5.0f, AbilityTipe::Attack);
+    RunFrames(1);
+    rn::GameObject* broken = rn::GameObject::Find("BrokenGuard");
+    ASSERT_NE(broken, nullptr);
+    const auto pieces = broken->GetComponentsInChildren<rn::MeshRenderer>();
+    ASSERT_FALSE(pieces.empty());
+    for (rn::MeshRenderer* piece : pieces) {
+        EXPECT_EQ(piece->materials()[1]->mainTexture(), FaceTextures().texture[FaceIndex::GuardDefeated]);
+    }
 }
 
 class GameSceneRig : public rn::test::GameFixture {

@@ -70,6 +70,9 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) { return o.saveFile = v, std::string(); }},
         {"--dump-save", nullptr, "print the stored save record at exit",
          [](Options& o, const std::string&) { return o.dumpSave = true, std::string(); }},
+        {"--grant-rewards", nullptr,
+         "developer switch: grant every reward offered for an advertisement at once",
+         [](Options& o, const std::string&) { return o.grantRewards = true, std::string(); }},
     };
     return specs;
 }

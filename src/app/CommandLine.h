@@ -15,6 +15,7 @@ struct Options {
     bool fullscreen = false;
     bool checkLevels = false;
     bool dumpSave = false;
+    bool grantRewards = false;  // developer switch: every rewarded advertisement request is granted
     std::optional<int> frames;
     std::optional<std::uint32_t> seed;
     std::filesystem::path dataDir;

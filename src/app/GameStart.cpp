@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/content/LevelFileOverride.h"
+#include "game/hud/AdManager.h"
 #include "game/replay/GameFlags.h"
 #include "game/save/SaveManager.h"
 #include "game/scenes/GameScenes.h"
@@ -20,6 +21,7 @@ void StartGame(const GameStart& start) {
         SaveManager::Save(*start.saveRecord);
     }
     SetLevelFileOverride(start.levelFile);
+    AdManager::grantRewards = start.grantRewards;
     RegisterGameScenes();
     SceneManager::LoadScene("LoadingScene");
 }

@@ -14,6 +14,7 @@ struct GameStart {
     std::optional<std::filesystem::path> levelFile;  // played instead of the menu
     std::optional<SaveObject> saveRecord;            // stored before the game loads it
     std::optional<std::uint32_t> seed;               // of rn::Random
+    bool grantRewards = false;                       // the advertisement broker grants every reward
 };
 
 // Everything before the first frame, the same for the program and for scenario tests: the shared

@@ -84,6 +84,7 @@ std::optional<GameStart> GameStartFrom(const Options& options, const PlayScript*
         start.saveRecord = script->save;
     }
     start.seed = options.seed ? options.seed : script ? script->seed : std::nullopt;
+    start.grantRewards = options.grantRewards;
     return start;
 }
 

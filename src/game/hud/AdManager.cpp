@@ -4,15 +4,36 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/LevelFileOverride.h"
+#include "game/frame/EventSender.h"
 #include "game/frame/SingleInstance.h"
 
 void AdManager::Awake() {
     ClaimSingleInstance(*this, instance);
 }
 
+void AdManager::OnEnable() {
+    // A copy on its way out must not answer requests, even for the rest of this frame.
+    if (IsTheInstance()) {
+        EventSender::showAd.Add(this, &AdManager::ShowRequestedAd);
+    }
+}
+
+void AdManager::OnDisable() {
+    EventSender::showAd.Remove(this, &AdManager::ShowRequestedAd);
+}
+
 void AdManager::Start() {
-    if (instance.Get() == this) {
+    if (IsTheInstance()) {
         ShowMidgamedAd();
+    }
+}
+
+void AdManager::ShowRequestedAd(AdRewardTipe kind) {
+    currentReward = kind;
+    if (kind == AdRewardTipe::InterstitialAd) {
+        ShowMidgamedAd();
+    } else if (grantRewards) {
+        EventSender::awardIssuing.Raise(kind);
     }
 }
 

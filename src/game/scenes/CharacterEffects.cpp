@@ -30,9 +30,10 @@ namespace {
 constexpr glm::vec3 kUnseenIconOffset{0.0f, 2.2f, 0.0f};
 constexpr glm::vec2 kUnseenIconSize{0.5f, 0.5f};  // world units
 constexpr glm::vec3 kConfettiOffset{0.0f, 0.3f, 0.9f};
-// The end-of-level view: in front of the ninja, a little above its eyes, looking it in the face.
-constexpr glm::vec3 kEndCameraOffset{0.0f, 1.8f, 3.2f};
-constexpr glm::vec3 kEndCameraTarget{0.0f, 1.1f, 0.0f};
+// The end-of-level view: in front of the ninja, looking it in the face from a little above, with
+// the ninja off to the left of a wide screen so the result panel in the middle leaves it in sight.
+constexpr glm::vec3 kEndCameraOffset{-2.0f, 1.9f, 4.0f};
+constexpr glm::vec3 kEndCameraTarget{-2.0f, 1.1f, 0.0f};
 constexpr float kEndCameraFieldOfView = 40.0f;
 // Above the rig's cameras, so it covers their picture once on.
 constexpr float kEndCameraDepth = 2.0f;

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/camera/RotateCanvasTowardsCamera.h"
 #include "game/content/CharacterMotions.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/EnemyAnimationManager.h"
@@ -208,11 +209,12 @@ struct AlertMeter {
     rn::Image* fill;
 };
 
-// A small world-space canvas over the head; the fill starts empty and hidden.
+// A small world-space canvas over the head, turned to the camera; the fill starts empty and hidden.
 AlertMeter MakeAlertMeter(rn::GameObject& guard) {
     rn::GameObject& canvasObject = Child("AlertMeter", guard, {0.0f, kMeterHeight, 0.0f}, Layer::UI);
     rn::RequireRectTransform(canvasObject).SetSizeDelta(kMeterSize);
     canvasObject.AddComponent<rn::Canvas>().SetRenderMode(rn::RenderMode::WorldSpace);
+    canvasObject.AddComponent<RotateCanvasTowardsCamera>();
     rn::Image& frame = MeterImage("Frame", canvasObject, 0.0f, kMeterFrame);
     rn::Image& fill = MeterImage("Fill", canvasObject, kMeterBorder, kMeterFill);
     fill.SetType(rn::Image::Type::Filled);

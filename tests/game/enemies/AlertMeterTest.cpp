@@ -58,8 +58,7 @@ TEST_F(AlertMeter, ANinjaGettingAwayTurnsTheMeterBackOnlyPastAQuarterAndBeyondTh
     } cases[] = {{0.2f, true}, {6.0f, true}, {0.1f, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.beyondStealth);
-        Engine::Get().Reset();
-        events = {};
+        StartOver();
         LogCapture warnings(LogLevel::Warning);
         WarningSignal& guard = GuardThatSeesTheNinja(2.0f);
         PutNinjaFrom(guard, kStealth + c.beyondStealth);
@@ -105,7 +104,7 @@ TEST_F(AlertMeter, SmokeTurnsAFillIntoADrainAndItsEndTurnsItBack) {
 TEST_F(AlertMeter, SmokeEndingAfterTheMeterEmptiedRefillsOnlyWithinTheStealthDistance) {
     for (const float distance : {1.5f, kStealth + 1.0f}) {
         SCOPED_TRACE(distance);
-        Engine::Get().Reset();
+        StartOver();
         WarningSignal& guard = GuardThatSeesTheNinja(4.0f);
         EventSender::smokeBombInstalled.Raise(true);
         ASSERT_GT(RunUntil([&] { return guard.stop; }), 0);

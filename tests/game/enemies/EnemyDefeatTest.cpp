@@ -37,8 +37,7 @@ TEST_F(EnemyDefeat, MeleeKnocksTheGuardApartAlongTheBlowAndOtherCausesLeaveItLyi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ability));
-        Engine::Get().Reset();
-        events = {};
+        StartOver();
         WarningSignal& guard = MakeGuard(Standing());
         const Ref<GameObject> guardObject(&guard.gameObject());
         EnemyController& controller = Controller(guard);

@@ -49,7 +49,7 @@ TEST_F(GuardBehaviour, PatrolWalksTheLegBehindTheGuardAndBackWithFiveSecondStops
 TEST_F(GuardBehaviour, HearsANoiseOnlyCloserThanItsBlindDistance) {
     for (const float blindDistance : {5.0f, 5.01f}) {
         SCOPED_TRACE(blindDistance);
-        Engine::Get().Reset();
+        StartOver();
         WarningSignal& guard = MakeGuard(Standing());
         const glm::vec3 noise = guard.transform().position() + glm::vec3(3.0f, 0.0f, 4.0f);
         EventSender::receivePosition.Raise(noise, blindDistance);

@@ -19,6 +19,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/enemies/EnemyAnimationManager.h"
 #include "game/enemies/EnemyController.h"
@@ -54,6 +55,7 @@ protected:
         GameFixture::SetUp();
         AudioSystem::Get().Start(AudioOutput::Silent, "test");
         Random::InitState(11);
+        MakeCamera();
         EventSender::gameOver.Add(&events, &GuardEvents::GameOver);
         EventSender::enemyInit.Add(&events, &GuardEvents::EnemyInit);
         EventSender::playerDetected.Add(&events, &GuardEvents::Detected);
@@ -66,6 +68,13 @@ protected:
         EventSender::shakeCamera.Remove(&events, &GuardEvents::Shake);
         GameFixture::TearDown();
         AudioSystem::Get().Shutdown();
+    }
+
+    // An empty world again, for the next case of a table.
+    void StartOver() {
+        Engine::Get().Reset();
+        events = {};
+        MakeCamera();
     }
 
     // A 30 × 30 field with these guards, run for one frame so every guard has started.
@@ -106,6 +115,15 @@ protected:
         ninja->transform().SetPosition(guard.transform().position() + glm::vec3(0.0f, 0.0f, distance));
     }
 
+    // The meters over the guards' heads turn to it.
+    void MakeCamera() {
+        camera = GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->transform().SetPosition({0.0f, 12.0f, -10.0f});
+        camera->transform().LookAt({0.0f, 0.0f, 0.0f});
+        camera->AddComponent<Camera>();
+    }
+
     static void Run(int frames) { RunFrames(frames, kTick); }
     static void RunFor(float seconds) { Run(static_cast<int>(std::lround(seconds / kTick))); }
     // Frames run until `done` holds (checked after each), or -1 if it does not within `maxFrames`.
@@ -129,6 +147,7 @@ protected:
     }
 
     GuardEvents events;
+    GameObject* camera = nullptr;
     GameObject* field = nullptr;
     GameObject* ninja = nullptr;
 };

@@ -45,6 +45,8 @@ TEST_F(GuardTemplate, BodyIsTaggedAndKinematicTheSightBlocksPlacementAndTheMeter
     const Canvas& meter = *guard.GetComponentInChildren<Canvas>();
     EXPECT_EQ(meter.renderMode(), RenderMode::WorldSpace);
     EXPECT_GT(meter.transform().position().y, 2.0f);
+    EXPECT_NEAR(glm::dot(meter.transform().forward(), camera->transform().forward()), 1.0f, 1e-4f)
+        << "it reads face on from the camera";
     const WarningSignal& warning = *guard.GetComponent<WarningSignal>();
     EXPECT_FALSE(warning.image->enabled());
     EXPECT_FALSE(warning.rootImage->enabled());

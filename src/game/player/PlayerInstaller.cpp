@@ -8,10 +8,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "game/enemies/PlayerDetector.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/frame/InputManager.h"
-#include "game/scenes/GameLayers.h"
 
 void PlayerInstaller::Awake() {
     InstantiatePointer();
@@ -89,9 +89,8 @@ void PlayerInstaller::SetPointer() {
     }
 
     if (rn::Physics::Raycast(ray, hit, kRayLength, blockedLayer)) {
-        // Guards' sight volumes are the only pieces on their own layer.
         warningTipe =
-            hit.collider->gameObject().layer() == Layer::Blocked ? WarningTipe::Enemy : WarningTipe::Obstacle;
+            hit.collider->GetComponent<PlayerDetector>() ? WarningTipe::Enemy : WarningTipe::Obstacle;
         canInst = false;
     } else if (warningTipe != WarningTipe::Ground) {
         warningTipe = WarningTipe::Ground;

@@ -104,7 +104,7 @@ TEST_F(Abilities, AnAbilityWithoutItsScrollOrItsChargesPlaysTheErrorSoundAndChan
 
 TEST_F(Abilities, AThrownKunaiDefeatsTheGuardAimedAtAndTheNinjaAimsAgainWhenItIsOver) {
     GlobalGameBools::kunaiAbility = true;
-    EnemyController& guard = Guard({0.0f, 0.0f, 5.0f});
+    const rn::Ref<EnemyController> guard = Guard({0.0f, 0.0f, 5.0f});
     PlayerController& ninja = StandingNinja(glm::vec3(0.0f));
     Select(AbilityTipe::Knife);
     RunFrames(1);
@@ -117,7 +117,7 @@ TEST_F(Abilities, AThrownKunaiDefeatsTheGuardAimedAtAndTheNinjaAimsAgainWhenItIs
     EXPECT_EQ(heard.attackAnims, 1);
 
     RunFor(0.6f);
-    EXPECT_TRUE(guard.Defeat);
+    EXPECT_TRUE(Defeated(guard));
     EXPECT_THAT(heard.kunaiThrown, ElementsAre(true, false));
     EXPECT_FALSE(ninja.isMoving);
     EXPECT_TRUE(ninja.lineRenderer->enabled());

@@ -8,6 +8,7 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr float kNear = 1e-3f;
+constexpr float kGuardFront = 3.0f - 0.35f;  // where a guard at z = 3 meets the aim
 
 // The ninja standing at the origin of a field, aiming with the dash.
 class AimRoute : public PlayerFixture {
@@ -85,13 +86,13 @@ TEST_F(AimRoute, ARouteEndsOnAGuardShownInTheGuardsColourUnlessItIsDefeated) {
         SCOPED_TRACE(defeated ? "defeated guard" : "live guard");
         StartOver();
         Arena(6.0f);
-        EnemyController& guard = Guard({0.0f, 0.0f, 3.0f});
+        const rn::Ref<EnemyController> guard = Guard({0.0f, 0.0f, 3.0f});
         PlayerController& ninja = Aim(2, 5.0f, 0.0f);  // the wall behind the guard is out of reach
-        guard.Defeat = defeated;
+        guard->Defeat = defeated;
         ninja.lineRenderer->material().SetColor({1.0f, 0.0f, 0.0f, 1.0f});
         RunFrames(1);
-        EXPECT_THAT(ninja.hitPoints, ElementsAre(Near(At(0.0f, 2.6f))));
-        EXPECT_THAT(Line(ninja), ElementsAre(Near(start), Near(At(0.0f, 2.6f))));
+        EXPECT_THAT(ninja.hitPoints, ElementsAre(Near(At(0.0f, kGuardFront))));
+        EXPECT_THAT(Line(ninja), ElementsAre(Near(start), Near(At(0.0f, kGuardFront))));
         EXPECT_EQ(LineColor(ninja),
                   defeated ? glm::vec4(1.0f, 0.0f, 0.0f, 1.0f) : PlayerController::kGuardYellow);
     }
@@ -126,8 +127,8 @@ TEST_F(AimRoute, TheKunaiAimsStraightAtTheFirstSolidOrToTheEndOfItsLength) {
     PlayerController& ninja = Aim(3, 100.0f, 0.0f);
     Select(AbilityTipe::Knife);
     RunFrames(1);
-    EXPECT_THAT(ninja.kunaiTarget, Near(At(0.0f, 2.6f)));
-    EXPECT_THAT(Line(ninja), ElementsAre(Near(start), Near(At(0.0f, 2.6f))));
+    EXPECT_THAT(ninja.kunaiTarget, Near(At(0.0f, kGuardFront)));
+    EXPECT_THAT(Line(ninja), ElementsAre(Near(start), Near(At(0.0f, kGuardFront))));
 
     ninja.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
     ninja.maxLength = 4.0f;

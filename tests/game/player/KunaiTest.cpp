@@ -75,24 +75,32 @@ TEST_F(KunaiFlight, DefeatsTheGuardItMeetsAndSetsOffTrapsEachReactionOnItsOwn) {
         {"bear trap", false, false, true, 1},
         {"guard that is also a trap", true, false, true, 2},
     };
+    const glm::vec3 metAt = kThrowFrom + glm::vec3(0.0f, 0.0f, 5.0f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        heard = Heard{};
+        StartOver();
         rn::test::LogCapture log(rn::LogLevel::Info);
-        rn::GameObject& met = Target("Met", kThrowFrom + glm::vec3(0.0f, 0.0f, 5.0f));
-        EnemyController* guard = c.guard ? &met.AddComponent<EnemyController>() : nullptr;
-        ElectricTrap* electricTrap = c.electricTrap ? &met.AddComponent<ElectricTrap>() : nullptr;
-        Trap* trap = c.trap ? &met.AddComponent<Trap>() : nullptr;
+        rn::Ref<EnemyController> guard;
+        rn::GameObject* met = nullptr;
+        if (c.guard) {
+            guard = Guard({metAt.x, 0.0f, metAt.z}, "Met");
+            met = &guard->gameObject();
+        } else {
+            met = &Target("Met", metAt);
+        }
+        ElectricTrap* electricTrap = c.electricTrap ? &met->AddComponent<ElectricTrap>() : nullptr;
+        Trap* trap = c.trap ? &met->AddComponent<Trap>() : nullptr;
+        RunFrames(1);
         rn::Ref<rn::GameObject> kunai = Throw(kThrowFrom + glm::vec3(0.0f, 0.0f, 8.0f));
 
         EXPECT_GT(FramesUntilLanded(), 0);
         EXPECT_EQ(heard.kunaiThrown, std::vector<bool>(c.throwsEnded, false));
         EXPECT_FALSE(kunai);
-        if (guard) {
-            EXPECT_TRUE(guard->Defeat);
-            EXPECT_THAT(log.lines, ElementsAre("Hit enemy: Met"));
+        if (c.guard) {
+            EXPECT_TRUE(Defeated(guard));
+            EXPECT_THAT(log.lines, ::testing::Contains("Hit enemy: Met"));
         } else {
-            EXPECT_THAT(log.lines, ::testing::IsEmpty());
+            EXPECT_THAT(log.lines, ::testing::Not(::testing::Contains(HasSubstr("Hit enemy"))));
         }
         if (electricTrap) {
             EXPECT_TRUE(electricTrap->isActivated);
@@ -102,8 +110,6 @@ TEST_F(KunaiFlight, DefeatsTheGuardItMeetsAndSetsOffTrapsEachReactionOnItsOwn) {
         }
         RunFrames(60);  // nothing more comes of it
         EXPECT_EQ(heard.kunaiThrown.size(), static_cast<std::size_t>(c.throwsEnded));
-        rn::Destroy(&met);
-        RunFrames(1);
     }
 }
 
@@ -111,22 +117,21 @@ TEST_F(KunaiFlight, DefeatsTheGuardItMeetsAndSetsOffTrapsEachReactionOnItsOwn) {
 // kunai comes to rest on the guard's surface, where no ray starting there sees it.
 TEST_F(KunaiFlight, ReachesAGuardAtTheFarEndOfItsAimThroughTheGuardsSightVolume) {
     const glm::vec3 guardAt = kThrowFrom + glm::vec3(0.0f, 0.0f, 12.0f);
-    rn::GameObject& met = Target("Far guard", guardAt);
-    auto& guard = met.AddComponent<EnemyController>();
-    SightZone(guardAt, glm::vec3(6.0f));
-    Throw(guardAt - glm::vec3(0.0f, 0.0f, 0.4f));  // where the aim ray meets its body
+    const rn::Ref<EnemyController> guard = Guard({guardAt.x, 0.0f, guardAt.z}, "Far guard");
+    RunFrames(1);
+    Throw(guardAt - glm::vec3(0.0f, 0.0f, 0.35f));  // where the aim ray meets its body
     FramesUntilLanded();
-    EXPECT_TRUE(guard.Defeat);
+    EXPECT_TRUE(Defeated(guard));
     EXPECT_THAT(heard.kunaiThrown, ElementsAre(false));
 }
 
 TEST_F(KunaiFlight, AWallInFrontOfAGuardShieldsIt) {
     Wall(kThrowFrom + glm::vec3(0.0f, 0.0f, 5.0f), {2.0f, 2.0f, 0.2f});
-    auto& guard =
-        Target("Guard behind", kThrowFrom + glm::vec3(0.0f, 0.0f, 5.6f)).AddComponent<EnemyController>();
+    const rn::Ref<EnemyController> guard = Guard({0.0f, 0.0f, 5.5f}, "Guard behind");
+    RunFrames(1);
     Throw(kThrowFrom + glm::vec3(0.0f, 0.0f, 4.9f));
     FramesUntilLanded();
-    EXPECT_FALSE(guard.Defeat);
+    EXPECT_FALSE(Defeated(guard));
     EXPECT_THAT(heard.kunaiThrown, ElementsAre(false));
 }
 

@@ -30,12 +30,13 @@ protected:
 };
 
 TEST_F(Melee, TwoGuardsEnteringTogetherAreBothStruckEachWithItsOwnSoundsAndAnimation) {
-    EnemyController& left = Guard({-0.6f, 0.0f, 0.0f}, "Left");
-    EnemyController& right = Guard({0.6f, 0.0f, 0.0f}, "Right");
+    const rn::Ref<EnemyController> left = Guard({-0.6f, 0.0f, 0.0f}, "Left");
+    const rn::Ref<EnemyController> right = Guard({0.6f, 0.0f, 0.0f}, "Right");
     RunFrames(1);
     StrikeAt(glm::vec3(0.0f));
-    EXPECT_TRUE(left.Defeat);
-    EXPECT_TRUE(right.Defeat);
+    EXPECT_TRUE(Defeated(left));
+    EXPECT_TRUE(Defeated(right));
+    EXPECT_THAT(heard.enemyInits, ::testing::ElementsAre(true, true, false, false));
     EXPECT_EQ(heard.attackAnims, 2);
     EXPECT_THAT(heard.sounds, ::testing::ElementsAre(SoundTipe::SwordSound, SoundTipe::PlayerEndAttack,
                                                      SoundTipe::SwordSound, SoundTipe::PlayerEndAttack));
@@ -54,12 +55,13 @@ TEST_F(Melee, StrikesNoOneWhenTheLevelIsOverNorAGuardAlreadyDownNorAnythingButAG
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartOver();
-        EnemyController& guard = Guard(glm::vec3(0.0f));
+        const rn::Ref<EnemyController> guard = Guard(glm::vec3(0.0f));
         RunFrames(1);
-        c.arrange(guard);
-        const bool defeatedBefore = guard.Defeat;
+        c.arrange(*guard);
+        const bool defeatedBefore = guard->Defeat;
         StrikeAt(glm::vec3(0.0f));
-        EXPECT_EQ(guard.Defeat, defeatedBefore);
+        ASSERT_TRUE(guard);
+        EXPECT_EQ(guard->Defeat, defeatedBefore);
         EXPECT_EQ(heard.attackAnims, 0);
         EXPECT_TRUE(heard.sounds.empty());
     }
@@ -69,13 +71,13 @@ TEST_F(Melee, TheNinjaStrikesTheGuardsOnItsDash) {
     Arena(6.0f);
     record().maxReflections = 0;
     record().maxLength = 40.0f;
-    EnemyController& guard = Guard({0.2f, 0.0f, 3.0f});
+    const rn::Ref<EnemyController> guard = Guard({0.2f, 0.0f, 3.0f});
     PlayerController& ninja = StandingNinja({-6.0f + 1.0f, 0.0f, 3.0f}, 90.0f);  // facing +x, along the guard
     ASSERT_EQ(ninja.hitPoints.size(), 1u);
-    EXPECT_FALSE(guard.Defeat);  // the route runs past the guard to the wall behind it
+    EXPECT_FALSE(Defeated(guard));  // the route runs past the guard to the wall behind it
     PressAction();
     RunFor(2.0f);
-    EXPECT_TRUE(guard.Defeat);
+    EXPECT_TRUE(Defeated(guard));
     EXPECT_EQ(heard.attackAnims, 1);
     EXPECT_EQ(heard.Count(SoundTipe::SwordSound), 1);
 }

@@ -23,14 +23,14 @@ constexpr glm::vec3 kOtherFree{-1.0f, 0.0f, -3.0f};
 constexpr glm::vec3 kOnObstacle{3.0f, 0.0f, 0.0f};
 constexpr glm::vec3 kInSight{-3.0f, 0.0f, 0.0f};
 
-// Ground with a crate and a guard's sight volume on it, and the installer.
+// Ground with a crate and a guard on it, and the installer.
 class Placement : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         Ground(glm::vec3(0.0f), {12.0f, 12.0f});
         Box("Crate", Layer::Obstacle, {3.0f, 0.5f, 0.0f}, glm::vec3(1.0f));
-        SightZone({-3.0f, 1.0f, 0.0f}, {2.0f, 2.0f, 2.0f});
+        Guard({-3.0f, 0.0f, 0.0f});  // its sight reaches 3 units around it
         installer = &MakeInstaller(kInstallerSpot);
     }
     static int NinjasInScene() {

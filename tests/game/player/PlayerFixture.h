@@ -22,6 +22,7 @@
 #include "game/player/PlayerInstaller.h"
 #include "game/save/SaveController.h"
 #include "game/scenes/GameLayers.h"
+#include "game/scenes/GuardTemplate.h"
 #include "game/scenes/NinjaTemplate.h"
 #include "game/scenes/PointerTemplate.h"
 
@@ -38,6 +39,7 @@ struct Heard {
     std::vector<bool> smokeBombs;
     std::vector<bool> steps;
     std::vector<AdRewardTipe> ads;
+    std::vector<bool> enemyInits;
     int installs = 0;
     int reInstalls = 0;
     int attackAnims = 0;
@@ -51,6 +53,7 @@ struct Heard {
     void SmokeBomb(bool active) { smokeBombs.push_back(active); }
     void Step(bool playing) { steps.push_back(playing); }
     void Ad(AdRewardTipe kind) { ads.push_back(kind); }
+    void EnemyInit(bool registered) { enemyInits.push_back(registered); }
     void Installed() { ++installs; }
     void ReInstalled() { ++reInstalls; }
     void AttackAnim() { ++attackAnims; }
@@ -69,6 +72,7 @@ struct Heard {
         EventSender::smokeBombInstalled.Add(this, &Heard::SmokeBomb);
         EventSender::receiveStepSound.Add(this, &Heard::Step);
         EventSender::showAd.Add(this, &Heard::Ad);
+        EventSender::enemyInit.Add(this, &Heard::EnemyInit);
         EventSender::playerInstalled.Add(this, &Heard::Installed);
         EventSender::reInstantiatePlayer.Add(this, &Heard::ReInstalled);
         EventSender::receiveAttackAnim.Add(this, &Heard::AttackAnim);
@@ -83,6 +87,7 @@ struct Heard {
         EventSender::smokeBombInstalled.Remove(this, &Heard::SmokeBomb);
         EventSender::receiveStepSound.Remove(this, &Heard::Step);
         EventSender::showAd.Remove(this, &Heard::Ad);
+        EventSender::enemyInit.Remove(this, &Heard::EnemyInit);
         EventSender::playerInstalled.Remove(this, &Heard::Installed);
         EventSender::reInstantiatePlayer.Remove(this, &Heard::ReInstalled);
         EventSender::receiveAttackAnim.Remove(this, &Heard::AttackAnim);
@@ -151,22 +156,19 @@ protected:
         Room(half);
         return Ground(glm::vec3(0.0f), glm::vec2(2 * half + 1.0f));
     }
-    static rn::GameObject* SightZone(const glm::vec3& center, const glm::vec3& size) {
-        rn::GameObject* zone = Box("SightZone", Layer::Blocked, center, size);
-        zone->GetComponent<rn::BoxCollider>()->SetTrigger(true);
-        return zone;
+    // A guard as the levels have it, sight volume and all, slow to raise the alarm so that it never
+    // ends a test. Melee knocks it apart and removes it, so it is handed out as a checked handle.
+    static rn::Ref<EnemyController> Guard(const glm::vec3& feet, const char* name = "Guard") {
+        GuardSetup setup;
+        setup.position = feet;
+        setup.fillSpeed = 0.05f;
+        rn::World::Get().BeginBatch();
+        rn::GameObject* guard = MakeGuard(setup);
+        guard->SetName(name);
+        rn::World::Get().EndBatch();
+        return guard->GetComponentInChildren<EnemyController>();
     }
-    static EnemyController& Guard(const glm::vec3& feet, const char* name = "Guard") {
-        rn::GameObject* guard = rn::GameObject::Create(name);
-        guard->SetTag(Tag::Enemy);
-        guard->SetLayer(Layer::Enemy);
-        guard->transform().SetPosition(feet);
-        auto& body = guard->AddComponent<rn::CapsuleCollider>();
-        body.SetRadius(0.4f);
-        body.SetHeight(2.0f);
-        body.SetCenter({0.0f, 1.0f, 0.0f});
-        return guard->AddComponent<EnemyController>();
-    }
+    static bool Defeated(const rn::Ref<EnemyController>& guard) { return !guard || guard->Defeat; }
 
     PlayerInstaller& MakeInstaller(const glm::vec3& at) {
         rn::World::Get().BeginBatch();

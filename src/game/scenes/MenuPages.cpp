@@ -16,8 +16,10 @@
 #include "game/menu/MenuTabs.h"
 #include "game/menu/MenuUI.h"
 #include "game/menu/TabPage.h"
+#include "game/scenes/DailyBonusPanel.h"
 #include "game/scenes/LevelPage.h"
 #include "game/scenes/ScrollPage.h"
+#include "game/scenes/TaskPage.h"
 #include "game/scenes/UiParts.h"
 
 using namespace UiParts;
@@ -78,11 +80,8 @@ void BuildTaskPage(rn::Transform& main) {
     TabPage& showing = page.gameObject().AddComponent<TabPage>();
     showing.page = &page;
     showing.tab = static_cast<int>(Tab::Task);
-    rn::GameObject& panel = Element("Panel", page.transform(), Centered({-330.0f, 10.0f}, {900.0f, 400.0f}));
-    Picture(panel, HudIcons::Panel(), kPanelColor, true);
-    Label("Soon", panel.transform(), Centered({0.0f, 0.0f}, {840.0f, 300.0f}), 48.0f,
-          rn::TextAnchor::MiddleCenter)
-        .SetText("The daily bonus and the daily tasks\nopen here soon.");
+    BuildDailyBonusPanel(page.transform());
+    BuildDailyTasks(page.transform());
 }
 
 rn::Button& TabButton(rn::Transform& main, int index) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+// A moment on the wall clock of the player's device: local date and time of day, to the second.
+using LocalMoment = std::chrono::local_seconds;
+
+// The calendar the game sees. Everything that asks for today's date or the time asks here, so tests
+// and scripted runs can put the game at any moment (a day's last second, or the day after).
+class GameClock {
+public:
+    virtual ~GameClock() = default;
+    virtual LocalMoment Now() const = 0;
+
+    // The clock in use: the device's, unless another was put in its place.
+    static const GameClock& Current();
+    // Puts a clock in the device's place until it is taken out again with null. It must outlive its use.
+    static void Use(const GameClock* clock);
+};
+
+// A clock that stands where it is set, and moves only when told.
+class FixedClock final : public GameClock {
+public:
+    explicit FixedClock(LocalMoment moment) : moment_(moment) {}
+
+    LocalMoment Now() const override { return moment_; }
+    void Set(LocalMoment moment) { moment_ = moment; }
+    void Advance(std::chrono::seconds by) { moment_ += by; }
+
+private:
+    LocalMoment moment_;
+};
+
+// The day of a moment.
+std::chrono::local_days DayOf(LocalMoment moment);
+// "yyyy-MM-dd", the form dates are stored in.
+std::string DateText(std::chrono::local_days day);

@@ -14,6 +14,7 @@
 #include "game/save/SaveController.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/GameLayers.h"
+#include "game/scenes/GlobalPointer.h"
 #include "game/scenes/NinjaTemplate.h"
 #include "game/scenes/PointerTemplate.h"
 
@@ -107,6 +108,7 @@ rn::Light& MakeSun() {
 void BuildGameScene(rn::Scene&) {
     // The flags' reset must hear the field's levelReady, so it comes first.
     rn::GameObject::Create("GlobalGameBools")->AddComponent<GlobalGameBools>();
+    CreateGlobalPointerManager();
     GameFieldContainer fields = ShippedFields();
     const int levelCount = static_cast<int>(fields.gameField.size());
     const LevelData level = LevelFor(fields);

@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/SettingsStore.h"
@@ -16,7 +17,6 @@
 #include "game/save/SaveManager.h"
 #include "game/save/SaveObjectJson.h"
 #include "game/scenes/LoadingScene.h"
-#include "game/scenes/MenuScene.h"
 
 namespace {
 
@@ -36,7 +36,10 @@ protected:
         SaveController::saveObject = SaveObject();
         rn::Application::platform = rn::RuntimePlatform::LinuxPlayer;
         rn::SceneManager::AddScene("LoadingScene", BuildLoadingScene);
-        rn::SceneManager::AddScene("MenuScene", BuildMenuScene);
+        // A stand-in: the real menu asks for the record again as it starts, which these tests do not follow.
+        rn::SceneManager::AddScene("MenuScene", [](rn::Scene&) {
+            rn::GameObject::Create("GlobalGameBools")->AddComponent<GlobalGameBools>();
+        });
         EventSender::receivData.Add(&announced, &Announcements::Hear);
     }
     void TearDown() override {

@@ -13,6 +13,9 @@
 #include "game/level/NavMeshBuilder.h"
 #include "game/scenes/GameLayers.h"
 #include "game/scenes/GuardTemplate.h"
+#include "game/scenes/LampTemplates.h"
+#include "game/scenes/PropTemplates.h"
+#include "game/scenes/SearchlightTemplate.h"
 #include "game/scenes/TrapTemplates.h"
 
 namespace {
@@ -113,6 +116,18 @@ rn::Template FieldTemplate(LevelData level) {
         }
         for (const BoxPiece& piece : level.terminators) {
             pieces.push_back(MakeTerminator(piece));
+        }
+        for (const PropSetup& prop : level.props) {
+            pieces.push_back(PropTemplate(prop)());
+        }
+        for (const SearchlightSetup& searchlight : level.searchlights) {
+            pieces.push_back(SearchlightTemplate(searchlight)());
+        }
+        for (const PointSetup& lantern : level.lanterns) {
+            pieces.push_back(LanternTemplate(lantern.position)());
+        }
+        for (const PointSetup& emitter : level.spotEmitters) {
+            pieces.push_back(SpotEmitterTemplate(emitter.position)());
         }
         for (const GeneratorSetup& setup : level.generators) {
             AddGenerator(setup, *grounds[setup.ground]);

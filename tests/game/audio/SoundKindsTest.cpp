@@ -4,6 +4,7 @@
 #include "SoundFixture.h"
 #include "engine/core/Random.h"
 #include "game/audio/BackgroundSoundTransmitter.h"
+#include "game/scenes/FieldTemplate.h"
 
 namespace rn::test {
 namespace {
@@ -200,6 +201,17 @@ TEST_F(SoundKinds, TheTransmitterAsksForItsOwnLoopAtStartThenTheEnvironments) {
         EXPECT_TRUE(manager->bgAudio->isPlaying());
     }
     EXPECT_EQ(transmitter.soundTipe, SoundTipe::Sea);
+}
+
+TEST_F(SoundKinds, ASeaNightLevelPlaysTheSeaAmbience) {
+    GameObject::Create("Background")->AddComponent<BackgroundSoundTransmitter>().soundTipe =
+        SoundTipe::Nature;
+    LevelData level;
+    level.environment = static_cast<int>(EnvironmentTipe::SeaNight);
+    level.ground = {{{0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f}, 0.0f, "deck"}};
+    Instantiate(FieldTemplate(level));
+    RunFrames(2);
+    EXPECT_THAT(SoundingClips(), ElementsAre("seaSound"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/camera/AnimationManager.h"
 #include "game/camera/Confetti.h"
+#include "game/camera/EndViewFraming.h"
 #include "game/camera/FaceManager.h"
 #include "game/camera/GameOverCameraManager.h"
 #include "game/camera/LineImage.h"
@@ -30,10 +31,11 @@ namespace {
 constexpr glm::vec3 kUnseenIconOffset{0.0f, 2.2f, 0.0f};
 constexpr glm::vec2 kUnseenIconSize{0.5f, 0.5f};  // world units
 constexpr glm::vec3 kConfettiOffset{0.0f, 0.3f, 0.9f};
-// The end-of-level view: in front of the ninja, looking it in the face from a little above, with
-// the ninja off to the left of a wide screen so the result panel in the middle leaves it in sight.
-constexpr glm::vec3 kEndCameraOffset{-2.0f, 1.9f, 4.0f};
-constexpr glm::vec3 kEndCameraTarget{-2.0f, 1.1f, 0.0f};
+// The end-of-level view, taken from the side the player looks from (offsets across, up and along
+// that view from the ninja's feet), with the ninja off to the left of a wide screen so the result
+// panel in the middle leaves it in sight.
+constexpr glm::vec3 kEndCameraOffset{2.3f, 2.5f, -4.5f};
+constexpr glm::vec3 kEndCameraTarget{2.3f, 1.0f, 0.0f};
 constexpr float kEndCameraFieldOfView = 40.0f;
 // Above the rig's cameras, so it covers their picture once on.
 constexpr float kEndCameraDepth = 2.0f;
@@ -86,16 +88,20 @@ rn::Template ConfettiBurst() {
 }
 
 void AddEndCamera(rn::GameObject& ninja) {
-    rn::GameObject& cameraObject = Child("GameOverCamera", ninja, kEndCameraOffset, Layer::Default);
-    cameraObject.transform().SetLocalRotation(rn::LookRotation(kEndCameraTarget - kEndCameraOffset));
+    rn::GameObject& cameraObject = Child("GameOverCamera", ninja, glm::vec3(0.0f), Layer::Default);
     auto& camera = cameraObject.AddComponent<rn::Camera>();
     camera.SetFieldOfView(kEndCameraFieldOfView);
     camera.SetDepth(kEndCameraDepth);
+    cameraObject.AddComponent<GameOverCameraManager>().cam = &camera;
+    auto& framing = cameraObject.AddComponent<EndViewFraming>();
+    framing.endCamera = &camera;
+    framing.cameraOffset = kEndCameraOffset;
+    framing.lookOffset = kEndCameraTarget;
     // The ninja is made after the level has set the sky, so the end view takes the same one.
     if (rn::Camera* main = rn::Camera::main()) {
         camera.SetBackgroundColor(main->backgroundColor());
+        framing.viewFrom = main;
     }
-    cameraObject.AddComponent<GameOverCameraManager>().cam = &camera;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/camera/AnimationManager.h"
 #include "game/camera/Confetti.h"
+#include "game/camera/EndViewFraming.h"
 #include "game/camera/GameOverCameraManager.h"
 #include "game/camera/LineImage.h"
 #include "game/camera/PlayerUI.h"
@@ -174,6 +175,41 @@ TEST_F(Effects, TheEndCameraWaitsForTheResultScreenAndStaysOn) {
     EventSender::gameOver.Raise(true, "Mission success!");
     RunFrames(10);
     EXPECT_TRUE(camera->enabled());
+}
+
+TEST_F(Effects, TheEndViewTurnsTheNinjaToThePlayersSideAndLooksFromThereOnce) {
+    rn::GameObject* viewerObject = rn::GameObject::Create("Main Camera");
+    viewerObject->transform().SetPosition({-6.0f, 10.0f, 5.0f});
+    viewerObject->transform().SetEulerAngles({40.0f, 90.0f, 0.0f});  // looking down along +x
+    auto& viewer = viewerObject->AddComponent<rn::Camera>();
+    rn::Camera* camera = nullptr;
+    rn::GameObject* ninja = MakeCharacter([&](rn::GameObject& character, rn::SkinnedMeshRenderer&) {
+        character.transform().SetPosition({5.0f, 0.0f, 5.0f});
+        character.transform().SetEulerAngles({0.0f, 30.0f, 0.0f});
+        rn::GameObject* object = rn::GameObject::Create("GameOverCamera", &character.transform());
+        camera = &object->AddComponent<rn::Camera>();
+        object->AddComponent<GameOverCameraManager>().cam = camera;
+        auto& framing = object->AddComponent<EndViewFraming>();
+        framing.endCamera = camera;
+        framing.viewFrom = &viewer;
+        framing.cameraOffset = {1.0f, 2.0f, -4.0f};
+        framing.lookOffset = {1.0f, 1.0f, 0.0f};
+    });
+    const glm::quat standing = ninja->transform().rotation();
+    RunFrames(3);
+    EXPECT_EQ(ninja->transform().rotation(), standing) << "nothing moves before the end view";
+
+    EventSender::playerCamera.Raise();
+    RunFrames(1);
+    auto near = [](const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 1e-4f; };
+    EXPECT_TRUE(near(ninja->transform().forward(), {-1.0f, 0.0f, 0.0f})) << "facing the player's side";
+    // Across the view is -z here: one across, two up and four back towards the viewer.
+    EXPECT_TRUE(near(camera->transform().position(), {1.0f, 2.0f, 4.0f}));
+    EXPECT_TRUE(near(camera->transform().forward(), glm::normalize(glm::vec3(4.0f, -1.0f, 0.0f))));
+
+    viewerObject->transform().SetEulerAngles({40.0f, 0.0f, 0.0f});
+    RunFrames(5);
+    EXPECT_TRUE(near(camera->transform().position(), {1.0f, 2.0f, 4.0f})) << "framed once";
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "game/camera/GameOverCameraManager.h"
 #include "game/content/EffectArt.h"
 #include "game/content/Faces.h"
+#include "game/enemies/EnemyController.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/InputManager.h"
-#include "game/enemies/EnemyController.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GuardTemplate.h"
 #include "game/scenes/NinjaTemplate.h"
@@ -26,6 +26,11 @@ protected:
     void SetUp() override {
         PresentationFixture::SetUp();
         rn::GameObject::Create("InputManager")->AddComponent<InputManager>();
+        rn::GameObject* view = rn::GameObject::Create("Main Camera");
+        view->SetTag("MainCamera");
+        view->transform().SetPosition({0.0f, 12.0f, -10.0f});
+        view->transform().LookAt(glm::vec3(0.0f));
+        view->AddComponent<rn::Camera>();
     }
     void TearDown() override {
         PresentationFixture::TearDown();
@@ -59,6 +64,9 @@ TEST_F(CharacterTemplates, TheNinjaComesDressedForTheLevel) {
     EXPECT_EQ(look->materials()[1]->mainTexture(), FaceTextures().texture[FaceIndex::NinjaLost]);
     EXPECT_EQ(ninja->GetComponent<rn::Animator>()->currentState(), "Failed");
     EXPECT_TRUE(endCamera->enabled());
+    const glm::vec3 toCamera = endCamera->transform().position() - ninja->transform().position();
+    EXPECT_GT(glm::dot(ninja->transform().forward(), toCamera), 0.0f) << "the end view sees the face";
+    EXPECT_LT(ninja->transform().forward().z, -0.99f) << "turned to the player's side";
 }
 
 TEST_F(CharacterTemplates, AGuardWearsItsFaceFallsToAKunaiAndBreaksIntoDefeatedPieces) {

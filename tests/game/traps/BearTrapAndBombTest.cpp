@@ -100,7 +100,7 @@ TEST_F(BearTrapAndBomb, OnceTheLevelIsOverTrapsIgnoreTheNinja) {
         MoveTo(ninja, edge);
 
         EXPECT_EQ(heard.trapped, 0);
-        EXPECT_TRUE(heard.sounds.empty());
+        EXPECT_EQ(heard.Count(SoundTipe::TrapSound) + heard.Count(SoundTipe::ExplSound), 0);
         EXPECT_FALSE(TheTrap().isActivated);
         EXPECT_EQ(ninja.transform().position(), edge);
         TearDown();

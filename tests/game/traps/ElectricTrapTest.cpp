@@ -100,7 +100,7 @@ TEST_F(ElectricTraps, WhicheverWayASwitchIsSetOffEveryGridOfTheLevelIsGone) {
     }
 }
 
-TEST_F(ElectricTraps, ASwitchWithNoGuardInReachStillBuzzesForItsDurationAndIgnoresTouchesMeanwhile) {
+TEST_F(ElectricTraps, ASwitchWithNoGuardInReachStillBuzzesForItsDurationAndIgnoresTouchesAndKunaiMeanwhile) {
     TrapSetup setup = Setup(kSwitch, kSwitchSpot);
     setup.trapDuration = 2.0f;
     MakeField({setup}, {Guard(kSwitchSpot + glm::vec3(0.0f, 0.0f, 12.0f))});
@@ -114,6 +114,7 @@ TEST_F(ElectricTraps, ASwitchWithNoGuardInReachStillBuzzesForItsDurationAndIgnor
     EXPECT_TRUE(Arcs().empty());
     MoveTo(ninja, kAway);
     MoveTo(ninja, kSwitchSpot);
+    power.Activate();  // a kunai
     EXPECT_EQ(heard.powerCuts, 1);
 
     RunFor(1.8f);
@@ -163,6 +164,26 @@ TEST_F(ElectricTraps, GuardsInReachAreShockedForTheDurationThenFallWhileADefeate
     EXPECT_FALSE(arcs[0]->enabled());
     EXPECT_FALSE(far.Defeat);
     EXPECT_THAT(heard.enemyInits, ElementsAre(false));
+}
+
+TEST_F(ElectricTraps, AGuardStruckDownInMeleeDuringTheShockLeavesItsArcWhereItLastWasUntilTheEnd) {
+    constexpr glm::vec3 kInReach = kSwitchSpot + glm::vec3(0.0f, 0.0f, 3.0f);
+    MakeField({Setup(kSwitch, kSwitchSpot)}, {Guard(kInReach)});
+    EnemyController& guard = *Guards().at(0);
+    Switch().Activate();
+    RunFor(1.0f);
+    guard.EnemyDefeat({0.0f, 0.0f, 1.0f}, 5.0f, AbilityTipe::Attack);
+    RunFrames(1);
+    ASSERT_TRUE(Guards().empty());
+
+    rn::LineRenderer& arc = *Arcs().at(0);
+    RunFor(3.9f);
+    EXPECT_TRUE(arc.enabled());
+    EXPECT_LT(glm::distance(arc.GetPosition(1), glm::vec3(kInReach.x, ElectricTrap::kArcHeight, kInReach.z)),
+              1e-3f);
+    RunFor(0.2f);
+    EXPECT_FALSE(arc.enabled());
+    EXPECT_THAT(heard.enemyInits, ElementsAre(true, false));
 }
 
 TEST_F(ElectricTraps, AKunaiSettingOffAGridCutsThePowerRemovingEveryGridAndShockingNoGuard) {

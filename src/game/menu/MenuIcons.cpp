@@ -7,6 +7,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePainter.h"
+#include "game/hud/HudIcons.h"
 
 namespace {
 
@@ -90,6 +91,11 @@ const std::shared_ptr<const rn::Texture>& MenuIcons::CrosshairCursor() {
             }
         });
     return texture;
+}
+
+const Icons& MenuIcons::Currency() {
+    static const Icons icons{HudIcons::Coin(), HudIcons::Gem()};
+    return icons;
 }
 
 const rn::Sprite& MenuIcons::Tab(MenuTabIndex::Tab tab) {

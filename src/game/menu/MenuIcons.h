@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/ui/Sprite.h"
+#include "game/menu/Icons.h"
 #include "game/menu/MenuTabIndex.h"
 
 namespace rn {
@@ -16,6 +17,9 @@ namespace MenuIcons {
 // Cursors, 32 pixels square: a hand whose fingertip is the upper-left corner, and a crosshair.
 const std::shared_ptr<const rn::Texture>& HandCursor();
 const std::shared_ptr<const rn::Texture>& CrosshairCursor();
+
+// The coin and gem of the counters, for everything in the menu that pays or shows a reward.
+const Icons& Currency();
 
 const rn::Sprite& Tab(MenuTabIndex::Tab tab);
 // Gold, so that a grey tint shows a star not earned.

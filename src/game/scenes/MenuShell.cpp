@@ -69,11 +69,11 @@ void BuildGemShop(rn::Transform& main, MenuUI& menuUI) {
     menuUI.buyGams = &shop;
     rn::Transform& panel = Dialog(shop.transform(), {900.0f, 560.0f}).transform();
     Caption(panel, "Title", Centered({0.0f, 200.0f}, {800.0f, 90.0f}), 64.0f, "Buy gems");
-    Picture("Gem", panel, Centered({-70.0f, 70.0f}, {120.0f, 120.0f}), HudIcons::Gem());
+    Picture("Gem", panel, Centered({-70.0f, 70.0f}, {120.0f, 120.0f}), MenuIcons::Currency().gem);
     Caption(panel, "Gems", Centered({60.0f, 70.0f}, {160.0f, 110.0f}), 80.0f,
             std::to_string(menuUI.gemsForAd));
     Caption(panel, "For", Centered({-90.0f, -50.0f}, {120.0f, 70.0f}), 40.0f, "for");
-    Picture("Coin", panel, Centered({0.0f, -50.0f}, {70.0f, 70.0f}), HudIcons::Coin());
+    Picture("Coin", panel, Centered({0.0f, -50.0f}, {70.0f, 70.0f}), MenuIcons::Currency().coin);
     Caption(panel, "Price", Centered({90.0f, -50.0f}, {120.0f, 70.0f}), 50.0f,
             std::to_string(MenuUI::kGemsPrice));
     menuUI.buyGems = &PlateButton("Buy", panel, Centered({-170.0f, -190.0f}, {300.0f, 110.0f}), "Buy", kGo);
@@ -126,9 +126,10 @@ rn::Transform& BuildMenuCanvas(MenuUI& menuUI) {
 }
 
 void BuildTopBar(rn::Transform& main, MenuUI& menuUI) {
-    const Counter coins = MakeCounter("CoinsCounter", main, kMargin, HudIcons::Coin(), menuUI.coins);
+    const Icons& currency = MenuIcons::Currency();
+    const Counter coins = MakeCounter("CoinsCounter", main, kMargin, currency.coin, menuUI.coins);
     const Counter gems =
-        MakeCounter("GemsCounter", main, 2.0f * kMargin + kCounterSize.x, HudIcons::Gem(), menuUI.gems);
+        MakeCounter("GemsCounter", main, 2.0f * kMargin + kCounterSize.x, currency.gem, menuUI.gems);
     IconsPosition& targets = rn::GameObject::Create("IconsPosition")->AddComponent<IconsPosition>();
     targets.coinPos = coins.icon;
     targets.gemPos = gems.icon;
@@ -159,6 +160,6 @@ void BuildRewardIcons() {
     rn::GameObject* burst = rn::GameObject::Create("IconsSpownAndAnimation", &root->transform());
     rn::RequireRectTransform(*burst);
     IconsSpownAndAnimation& icons = burst->AddComponent<IconsSpownAndAnimation>();
-    icons.coinTemplate = FlyingIcon(HudIcons::Coin());
-    icons.gemTemplate = FlyingIcon(HudIcons::Gem());
+    icons.coinTemplate = FlyingIcon(MenuIcons::Currency().coin);
+    icons.gemTemplate = FlyingIcon(MenuIcons::Currency().gem);
 }

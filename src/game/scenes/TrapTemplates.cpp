@@ -43,8 +43,8 @@ constexpr float kGridBuzzVolume = 0.8f;
 constexpr float kGemHeight = 0.7f;
 constexpr float kGemVolumeRadius = 0.6f;
 constexpr float kExplosionLifetime = 1.5f;
-constexpr float kArcStartWidth = 0.08f;
-constexpr float kArcEndWidth = 0.04f;
+constexpr float kArcStartWidth = 0.14f;
+constexpr float kArcEndWidth = 0.07f;
 
 constexpr float kJawRadius = 0.42f;
 constexpr int kJawSegments = 7;

@@ -39,9 +39,11 @@ constexpr float kLineWidth = 0.15f;
 constexpr glm::vec3 kAttackVolumeCenter{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 kAttackVolumeSize{0.9f, 1.0f, 0.9f};
 constexpr float kAttackForce = 20.0f;
-// A little ahead of the feet, so a dash stops before the edge rather than past it; less than a
-// wall's thickness, so the end of a leg at a wall standing on the ground still finds ground.
-constexpr glm::vec3 kGroundProbe{0.0f, 0.5f, 0.25f};
+// A little ahead of the feet, so a dash stops before an edge rather than past it. Walls count as
+// surface for it and it looks down from above them: a dash leg ends on a wall's face, which is
+// often just where the ground under it ends.
+constexpr glm::vec3 kGroundProbe{0.0f, 2.0f, 0.25f};
+constexpr std::uint32_t kGroundProbeMask = Mask::Ground | Mask::Reflect;
 constexpr float kGroundProbeLength = 10.0f;
 constexpr glm::vec3 kHand{0.3f, 1.0f, 0.3f};
 
@@ -141,7 +143,7 @@ rn::Template NinjaTemplate() {
 
         auto& groundProbe = ninja->AddComponent<CheckSurfaceBoundary>();
         groundProbe.point = &probe;
-        groundProbe.ground = Mask::Ground;
+        groundProbe.ground = kGroundProbeMask;
         groundProbe.rayLength = kGroundProbeLength;
 
         auto& weapons = ninja->AddComponent<WeaponInstaller>();

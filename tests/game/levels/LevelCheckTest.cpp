@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "TempFolder.h"
+#include "game/content/ContentFolder.h"
 #include "game/content/LevelCatalogue.h"
 #include "game/content/LevelCheck.h"
 
@@ -41,7 +42,7 @@ TEST(LevelCheck, PrintsOkOrEveryProblemAndFailsOnAny) {
 
 TEST(LevelCheck, ShippedLevelsAllLoad) {
     std::ostringstream out;
-    EXPECT_TRUE(CheckLevels(std::filesystem::path(std::getenv("RN_SOURCE_DIR")) / "data" / "levels", out))
+    EXPECT_TRUE(CheckLevels(ContentFolder() / "levels", out))
         << out.str();
 }
 

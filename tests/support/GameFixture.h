@@ -28,6 +28,8 @@ protected:
         ResetGameState();
     }
 
+public:
+    // The record and the shared flags as the program starts with them.
     static void ResetGameState() {
         SaveController::saveObject = SaveObject();
         GlobalGameBools::SetUpBools();

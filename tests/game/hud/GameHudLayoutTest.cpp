@@ -1,32 +1,15 @@
 #include "HudFixture.h"
+#include "ScreenLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace hud_test {
 namespace {
 
-struct ScreenCase {
-    const char* what;
-    int width;
-    int height;
-};
-
-constexpr ScreenCase kScreens[] = {
-    {"16:9 desktop", 1920, 1080},
-    {"small 16:9 window", 1280, 720},
-    {"phone held sideways", 2340, 1080},
-    {"phone held upright", 1080, 2340},
-};
-
-bool Inside(const rn::Rect& inner, const rn::Rect& outer) {
-    constexpr float kSlack = 0.5f;
-    return inner.xMin() >= outer.xMin() - kSlack && inner.yMin() >= outer.yMin() - kSlack &&
-           inner.xMax() <= outer.xMax() + kSlack && inner.yMax() <= outer.yMax() + kSlack;
-}
-
-bool Overlap(const rn::Rect& a, const rn::Rect& b) {
-    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-}
+using rn::test::Inside;
+using rn::test::kScreens;
+using rn::test::Overlap;
+using rn::test::ScreenCase;
 
 struct Piece {
     std::string name;

@@ -3,20 +3,26 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
 #include "game/camera/CameraRotetion.h"
 #include "game/camera/CameraShake.h"
 #include "game/content/ContentFolder.h"
 #include "game/content/LevelCatalogue.h"
 #include "game/content/LevelParser.h"
 #include "game/frame/GlobalGameBools.h"
+#include "game/hud/UIUpdateManager.h"
 #include "game/level/GameFieldInstaller.h"
+#include "game/menu/ScrollContainer.h"
 #include "game/player/PlayerInstaller.h"
 #include "game/save/SaveController.h"
+#include "game/scenes/AbilityBar.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/GameLayers.h"
 #include "game/scenes/GlobalPointer.h"
 #include "game/scenes/NinjaTemplate.h"
 #include "game/scenes/PointerTemplate.h"
+#include "game/scenes/RewardPopUpBuilder.h"
+#include "game/scenes/ScrollPage.h"
 
 namespace {
 
@@ -119,5 +125,11 @@ void BuildGameScene(rn::Scene&) {
     installer.gameCamera = &camera;
     installer.lightEnvironment = &sun;
     MakePlayerInstaller(camera, level.pointerStart);
-    BuildGameHud(&camera, levelCount);
+    const GameHud hud = BuildGameHud(&camera, levelCount);
+    // The scroll offer's purchases, also when a run starts in a level and skips the menu.
+    const std::shared_ptr<const ScrollContainer> scrolls = ShippedScrollContainer();
+    CreateScrollUpgradeManager(scrolls);
+    rn::Transform& placedHud = hud.uiUpdateManager->canvasUI->transform();
+    BuildAbilityBar(placedHud);
+    BuildRewardPopUp(placedHud, scrolls);
 }

@@ -10,11 +10,12 @@
 
 namespace {
 
-// Screen pixels for objects on a screen canvas; the layout is brought up to date first, as the
-// window may have changed size since it was last drawn.
+// The middle of an interface object, in screen pixels on a screen canvas. The layout is brought up
+// to date first, as the window may have changed size since it was last drawn.
 glm::vec2 ScreenPosition(rn::GameObject& object) {
     if (rn::RectTransform* rect = object.GetComponent<rn::RectTransform>()) {
         rect->SyncWithAncestors();
+        return rect->WorldRect().center();
     }
     const glm::vec3 position = object.transform().position();
     return {position.x, position.y};

@@ -11,7 +11,6 @@
 #include "game/menu/IconLayout.h"
 #include "game/menu/MenuIcons.h"
 #include "game/menu/TaskRoot.h"
-#include "game/scenes/GameLayers.h"
 #include "game/scenes/UiParts.h"
 
 using namespace UiParts;
@@ -28,7 +27,7 @@ constexpr glm::vec4 kTrack{0.05f, 0.06f, 0.10f, 1.0f};
 constexpr glm::vec4 kProgress{0.98f, 0.76f, 0.22f, 1.0f};
 
 constexpr float kBarLeft = 150.0f;
-constexpr glm::vec2 kBarSize{440.0f, 36.0f};
+constexpr glm::vec2 kBarSize{360.0f, 36.0f};
 constexpr glm::vec2 kCollectSize{170.0f, 90.0f};
 constexpr float kCollectX = kRowSize.x / 2.0f - 20.0f - kCollectSize.x / 2.0f;
 
@@ -60,7 +59,6 @@ rn::Button& CollectButton(rn::Transform& row) {
 
 rn::GameObject* MakeTaskRow() {
     rn::GameObject* row = rn::GameObject::Create("TaskRow");
-    row->SetLayer(Layer::UI);
     rn::RectTransform& layout = rn::RequireRectTransform(*row);
     layout.SetAnchors(kTopCenter, kTopCenter);
     layout.SetSizeDelta(kRowSize);
@@ -71,7 +69,7 @@ rn::GameObject* MakeTaskRow() {
     task.icons = {HudIcons::Coin(), HudIcons::Gem()};
     task.taskImage = &Picture("Picture", inside, At(kMiddleLeft, {20.0f, 0.0f}, {110.0f, 110.0f}),
                               MenuIcons::Tab(MenuTabIndex::Tab::Task));
-    task.taskName = &Label("Progress", inside, At(kMiddleLeft, {kBarLeft, 26.0f}, {kBarSize.x, 56.0f}), 40.0f,
+    task.taskName = &Label("Progress", inside, At(kMiddleLeft, {kBarLeft, 26.0f}, {kBarSize.x, 56.0f}), 32.0f,
                            rn::TextAnchor::MiddleLeft, true);
     task.barImage = &ProgressBar(inside);
     task.rewardIcon =

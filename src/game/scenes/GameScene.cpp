@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
+#include "game/audio/BackgroundSoundTransmitter.h"
 #include "game/camera/CameraRotetion.h"
 #include "game/camera/CameraShake.h"
 #include "game/content/ContentFolder.h"
@@ -115,6 +116,10 @@ void BuildGameScene(rn::Scene&) {
     // The flags' reset must hear the field's levelReady, so it comes first.
     rn::GameObject::Create("GlobalGameBools")->AddComponent<GlobalGameBools>();
     CreateGlobalPointerManager();
+    // The level's ambience, chosen when the field announces its environment.
+    rn::GameObject::Create("BackgroundSoundTransmitter")
+        ->AddComponent<BackgroundSoundTransmitter>()
+        .soundTipe = SoundTipe::Nature;
     GameFieldContainer fields = ShippedFields();
     const int levelCount = static_cast<int>(fields.gameField.size());
     const LevelData level = LevelFor(fields);

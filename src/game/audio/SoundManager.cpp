@@ -156,7 +156,8 @@ void SoundManager::StepSound(bool play) {
 
 // The flag is looked at only before each sounding, so leaving the beam saves the level if the
 // ninja is still out of every beam when the current sounding ends. Level noises on the same
-// source count as soundings too: the count waits for whatever gameSFX is playing.
+// source count as soundings too: the count waits for whatever gameSFX is playing. A level that
+// has ended meanwhile stays as it ended: a won level is not lost to an alarm still counting.
 rn::Sequence SoundManager::SearchLightAlarmSound() {
     const rn::Ref<rn::AudioSource> alarm = gameSFX;
     if (!alarm) {
@@ -165,7 +166,7 @@ rn::Sequence SoundManager::SearchLightAlarmSound() {
     alarm->SetPitch(kAlarmPitch);
     alarm->SetVolume(kAlarmVolume);
     int count = 0;
-    while (GlobalGameBools::searchLightAlarm && alarm) {
+    while (GlobalGameBools::searchLightAlarm && !GlobalGameBools::gameIsOver && alarm) {
         if (!alarm->isPlaying()) {
             alarm->PlayOneShot(sounds->airAlarmSound);
         }

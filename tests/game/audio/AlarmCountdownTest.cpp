@@ -63,6 +63,15 @@ TEST_F(AlarmCountdown, TheBeamIsLookedAtOnlyBetweenSoundings) {
     EXPECT_EQ(endings.heard.size(), 1u);
 }
 
+TEST_F(AlarmCountdown, ALevelThatEndsWhileTheAlarmCountsStaysAsItEnded) {
+    EnterBeam();
+    RunFor(2.5f * Sounding());
+    GlobalGameBools::gameIsOver = true;  // the last guard fell with the ninja still in the beam
+    RunFor(4 * Sounding());
+    EXPECT_EQ(Soundings(), 3);
+    EXPECT_THAT(endings.heard, IsEmpty());
+}
+
 TEST_F(AlarmCountdown, ANoiseAlreadyOnTheSourceCountsAsASoundingAndTakesTheAlarmsLevel) {
     EventSender::receiveUISound.Raise(SoundTipe::Telephone);
     EnterBeam();

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/content/LevelFileOverride.h"
+#include "game/frame/GlobalGameBools.h"
 #include "game/hud/AdManager.h"
 #include "game/replay/GameFlags.h"
 #include "game/save/SaveManager.h"
@@ -22,6 +23,7 @@ void StartGame(const GameStart& start) {
     }
     SetLevelFileOverride(start.levelFile);
     AdManager::grantRewards = start.grantRewards;
+    GlobalGameBools::SetAdOffersHidden(!start.grantRewards);
     RegisterGameScenes();
     SceneManager::LoadScene("LoadingScene");
 }

@@ -3,7 +3,7 @@
 #include "game/frame/EventSender.h"
 
 void GlobalGameBools::SetUpBools() {
-    gameInTest = true;
+    gameInTest = adOffersHidden_;
     playerOnSurface = false;
     uiActive = false;
     pause = false;
@@ -26,4 +26,9 @@ void GlobalGameBools::OnEnable() {
 void GlobalGameBools::OnDisable() {
     EventSender::levelReady.Remove(&GlobalGameBools::SetUpBools);
     EventSender::updateData.Remove(&GlobalGameBools::SetUpBools);
+}
+
+void GlobalGameBools::SetAdOffersHidden(bool hidden) {
+    adOffersHidden_ = hidden;
+    gameInTest = hidden;
 }

@@ -27,8 +27,14 @@ public:
     // Back to the state a level or the menu starts from; the platform, the training choice and
     // the found scroll are kept.
     static void SetUpBools();
+    // The value the reset gives gameInTest: true hides every offer paid for by an advertisement.
+    // Only the developer switch that grants rewards at once shows them, so they can be played.
+    static void SetAdOffersHidden(bool hidden);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    static inline bool adOffersHidden_ = true;
 };

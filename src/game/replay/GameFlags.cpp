@@ -55,6 +55,6 @@ void ResetGameFlagsToProgramStart() {
     for (const auto& [name, flag] : BoolFlags()) {
         *flag = false;
     }
-    Flags::gameInTest = true;
+    GlobalGameBools::SetAdOffersHidden(true);
     Flags::opendScrollsNumber = 0;
 }

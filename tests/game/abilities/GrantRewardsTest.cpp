@@ -26,6 +26,12 @@ TEST(GrantRewardsSwitch, IsOffUnlessTheCommandLineAsksAndEveryStartSetsIt) {
         ASSERT_TRUE(start) << error;
         rn::StartGame(*start);
         EXPECT_EQ(AdManager::grantRewards, asked);
+        for (int frame = 0; frame < 3; ++frame) {
+            rn::Engine::Get().Tick(1.0f / 60.0f);
+        }
+        ASSERT_EQ(rn::SceneManager::GetActiveScene().name(), "MenuScene");
+        // The menu's reset shows the advertised offers only when rewards are granted.
+        EXPECT_EQ(GlobalGameBools::gameInTest, !asked);
         rn::Engine::Get().Reset();
     }
     EXPECT_NE(rn::Usage().find("--grant-rewards"), std::string::npos);

@@ -187,6 +187,15 @@ const rn::Sprite& MenuIcons::Power() {
     return sprite;
 }
 
+const rn::Sprite& MenuIcons::Speaker() {
+    static const rn::Sprite sprite = Icon("MenuSpeaker", [](rn::TexturePainter& p) {
+        p.FillPolygon({{22, 48}, {44, 48}, {70, 24}, {70, 104}, {44, 80}, {22, 80}}, kWhite);
+        p.DrawArc({70.0f, kMid}, 20.0f, -50.0f, 50.0f, 8.0f, kWhite);
+        p.DrawArc({70.0f, kMid}, 36.0f, -50.0f, 50.0f, 8.0f, kWhite);
+    });
+    return sprite;
+}
+
 const rn::Sprite& MenuIcons::Plus() {
     static const rn::Sprite sprite = Icon("MenuPlus", [](rn::TexturePainter& p) {
         p.FillCircle({kMid, kMid}, 60.0f, {0.12f, 0.45f, 0.20f, 1.0f});

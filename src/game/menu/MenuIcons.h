@@ -27,6 +27,8 @@ const rn::Sprite& LevelStar();
 const rn::Sprite& Lock();
 const rn::Sprite& Trash();
 const rn::Sprite& Power();
+// A loudspeaker with sound waves.
+const rn::Sprite& Speaker();
 const rn::Sprite& Plus();
 const rn::Sprite& Close();
 // A red disc with an exclamation mark.

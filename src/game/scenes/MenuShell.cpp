@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
 #include "game/hud/HudIcons.h"
 #include "game/menu/ButtonAnimation.h"
 #include "game/menu/IconsPosition.h"
@@ -146,6 +147,9 @@ void BuildTopBar(rn::Transform& main, MenuUI& menuUI) {
     menuUI.buttonQuit = &CornerButton("Quit", main, -kMargin, MenuIcons::Power(), kCalm, "Quit");
     menuUI.buttonDelSaves = &CornerButton("DeleteSave", main, -2.0f * kMargin - kRoundButton.x,
                                           MenuIcons::Trash(), kWarn, "Delete save");
+    CornerButton("Sound", main, -3.0f * kMargin - 2.0f * kRoundButton.x, MenuIcons::Speaker(), kCalm, "Sound")
+        .onClick()
+        .AddListener(&SoundManager::ToggleMute);
 }
 
 void BuildShellDialogs(rn::Transform& main, MenuUI& menuUI) {

@@ -188,6 +188,18 @@ TEST_F(MenuShell, QuitEndsTheGame) {
     EXPECT_TRUE(rn::Engine::Get().quitRequested());
 }
 
+TEST_F(MenuShell, TheSoundButtonAsksForMuteWhileSoundIsOn) {
+    OpenMenu(Returning());
+    struct Listener {
+        std::vector<bool> heard;
+        void Hear(bool muted) { heard.push_back(muted); }
+    } listener;
+    EventSender::soundMute.Add(&listener, &Listener::Hear);
+    Click(*rn::GameObject::Find("Sound"));
+    EventSender::soundMute.Remove(&listener, &Listener::Hear);
+    EXPECT_EQ(listener.heard, std::vector<bool>{true});
+}
+
 class MenuTabBar : public MenuFixture {
 protected:
     static MenuTabs& Tabs() { return The<MenuTabs>("MenuTabs"); }

@@ -54,6 +54,8 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string&) { return o.fullscreen = false, std::string(); }},
         {"--fullscreen", nullptr, "start full screen (F11 toggles)",
          [](Options& o, const std::string&) { return o.fullscreen = true, std::string(); }},
+        {"--export-sounds", "DIR", "write every sound of the game as a WAV file into DIR and exit",
+         [](Options& o, const std::string& v) { return o.exportSounds = v, std::string(); }},
         {"--check-levels", nullptr, "load every level, print its problems and exit",
          [](Options& o, const std::string&) { return o.checkLevels = true, std::string(); }},
         {"--screenshot", "FILE", "write a PNG of the last frame to FILE",
@@ -73,6 +75,9 @@ const std::vector<OptionSpec>& Specs() {
         {"--grant-rewards", nullptr,
          "developer switch: grant every reward offered for an advertisement at once",
          [](Options& o, const std::string&) { return o.grantRewards = true, std::string(); }},
+        {"--print-ui", nullptr,
+         "developer switch: print the buttons, texts and camera on screen as a JSON line 4 times a second",
+         [](Options& o, const std::string&) { return o.printUi = true, std::string(); }},
     };
     return specs;
 }

@@ -16,6 +16,7 @@ struct Options {
     bool checkLevels = false;
     bool dumpSave = false;
     bool grantRewards = false;  // developer switch: every rewarded advertisement request is granted
+    bool printUi = false;       // developer switch: what the screen shows, as JSON lines on stdout
     std::optional<int> frames;
     std::optional<std::uint32_t> seed;
     std::filesystem::path dataDir;
@@ -25,6 +26,7 @@ struct Options {
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> saveFile;
+    std::optional<std::filesystem::path> exportSounds;
 };
 
 struct ParseResult {

@@ -14,6 +14,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/content/ContentFolder.h"
 #include "game/content/LevelCheck.h"
+#include "game/content/SoundExport.h"
 #include "game/replay/InputRecorder.h"
 #include "game/replay/PlayScriptParser.h"
 #include "game/replay/PlayScriptWriter.h"
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
     }
     if (options.checkLevels) {
         return CheckLevels(ContentFolder() / "levels", std::cout) ? 0 : 1;
+    }
+    if (options.exportSounds) {
+        return ExportSoundSet(*options.exportSounds) ? 0 : 1;
     }
 
     std::optional<PlayScript> script;

@@ -76,3 +76,20 @@ TEST(GameExecutable, ScreenshotWithoutDisplayShowsTheLevelField) {
 
 }  // namespace
 }  // namespace rn::test
+
+namespace rn::test {
+namespace {
+
+TEST(GameExecutable, ExportsEverySoundAsWav) {
+    TempFolder out;
+    const auto result = RunGame({"--export-sounds", out.Path().string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    for (const char* name : {"menuSound", "swordSound", "airAlarmSound"}) {
+        const std::string wav = ReadFile(out / (std::string(name) + ".wav"));
+        ASSERT_GT(wav.size(), 44u) << name;
+        EXPECT_EQ(wav.substr(0, 4), "RIFF") << name;
+    }
+}
+
+}  // namespace
+}  // namespace rn::test

@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,8 +13,11 @@
 #include "game/hud/HudIcons.h"
 #include "game/hud/HudOrientation.h"
 #include "game/hud/UIUpdateManager.h"
+#include "game/scenes/UiParts.h"
 
 namespace {
+
+using namespace UiParts;
 
 // Reference units of a 1920x1080 canvas.
 constexpr float kMargin = 40.0f;
@@ -29,110 +31,14 @@ constexpr glm::vec2 kComboLandscape{0.0f, -kMargin};
 constexpr glm::vec2 kComboPortrait{
     0.0f, -(kMargin + 2 * (kCounterSize.y + kCounterGap) + kAbilityCounterHeight + 30.0f)};
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopCenter{0.5f, 1.0f};
-constexpr glm::vec2 kCenter{0.5f, 0.5f};
-constexpr glm::vec2 kMiddleLeft{0.0f, 0.5f};
-
-constexpr glm::vec4 kShade{0.04f, 0.05f, 0.09f, 0.55f};
-constexpr glm::vec4 kScreenDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 kResultPanel{0.11f, 0.13f, 0.21f, 0.96f};
-constexpr glm::vec4 kMenuColor{0.30f, 0.36f, 0.52f, 1.0f};
 constexpr glm::vec4 kRestartColor{0.85f, 0.45f, 0.15f, 1.0f};
-constexpr glm::vec4 kNextColor{0.20f, 0.65f, 0.30f, 1.0f};
 constexpr glm::vec4 kDoubleRewardColor{0.85f, 0.68f, 0.10f, 1.0f};
 
-// Where an element sits in its parent: one anchor point, the pivot, the offset and the size.
-struct Place {
-    glm::vec2 anchor;
-    glm::vec2 pivot;
-    glm::vec2 position;
-    glm::vec2 size;
-};
-
-Place Centered(glm::vec2 position, glm::vec2 size) {
-    return {kCenter, kCenter, position, size};
-}
-
-rn::GameObject& Element(const std::string& name, rn::Transform& parent, const Place& place) {
-    rn::GameObject* object = rn::GameObject::Create(name, &parent);
-    rn::RectTransform& layout = rn::RequireRectTransform(*object);
-    layout.SetAnchors(place.anchor, place.anchor);
-    layout.SetPivot(place.pivot);
-    layout.SetSizeDelta(place.size);
-    layout.SetAnchoredPosition(place.position);
-    return *object;
-}
-
-// Covers the whole parent rectangle.
-rn::GameObject& Stretched(const std::string& name, rn::Transform& parent) {
-    rn::GameObject* object = rn::GameObject::Create(name, &parent);
-    rn::RectTransform& layout = rn::RequireRectTransform(*object);
-    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    layout.SetSizeDelta({0.0f, 0.0f});
-    return *object;
-}
-
-rn::Canvas& RootCanvas(const std::string& name, int sortingOrder) {
-    rn::GameObject* object = rn::GameObject::Create(name);
-    rn::RequireRectTransform(*object);
-    rn::Canvas& canvas = object->AddComponent<rn::Canvas>();
-    canvas.SetSortingOrder(sortingOrder);
-    return canvas;
-}
-
-const std::shared_ptr<rn::Font>& BoldFont() {
-    static const std::shared_ptr<rn::Font> font = [] {
-        std::string error;
-        auto bold = rn::Font::Load(rn::Font::kDefaultBoldPath, error);
-        return bold ? bold : rn::Font::Default();
-    }();
-    return font;
-}
-
-rn::Text& Label(rn::GameObject& object, float fontSize, rn::TextAnchor alignment, bool bold = false) {
-    rn::Text& text = object.AddComponent<rn::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(alignment);
-    text.SetWordWrap(false);
-    text.SetRaycastTarget(false);
-    if (bold) {
-        text.SetFont(BoldFont());
-    }
-    return text;
-}
-
-rn::Text& Label(const std::string& name, rn::Transform& parent, const Place& place, float fontSize,
-                rn::TextAnchor alignment, bool bold = false) {
-    return Label(Element(name, parent, place), fontSize, alignment, bold);
-}
-
-rn::Image& Picture(rn::GameObject& object, const rn::Sprite& sprite, glm::vec4 color,
-                   bool blocksPointer = false) {
-    rn::Image& image = object.AddComponent<rn::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    image.SetRaycastTarget(blocksPointer);
-    if (sprite.border != glm::vec4(0.0f)) {
-        image.SetType(rn::Image::Type::Sliced);
-    } else {
-        image.SetPreserveAspect(true);
-    }
-    return image;
-}
-
-rn::Image& Picture(const std::string& name, rn::Transform& parent, const Place& place,
-                   const rn::Sprite& sprite, glm::vec4 color = glm::vec4(1.0f)) {
-    return Picture(Element(name, parent, place), sprite, color);
-}
-
-rn::Button& MakeButton(const std::string& name, rn::Transform& parent, const Place& place,
-                       const std::string& caption, glm::vec4 color) {
-    rn::GameObject& object = Element(name, parent, place);
-    Picture(object, HudIcons::Panel(), color, true);
-    rn::Button& button = object.AddComponent<rn::Button>();
-    Label(Stretched("Label", object.transform()), 48.0f, rn::TextAnchor::MiddleCenter, true).SetText(caption);
-    return button;
+// On the default layer: the pointer keeper shows no hand over the result buttons.
+rn::Button& ResultButton(const std::string& name, rn::Transform& parent, const Place& place,
+                         const std::string& caption, glm::vec4 color) {
+    return Plate(Element(name, parent, place), caption, color);
 }
 
 // A shaded plate in the top-left column with an icon and the label beside it.
@@ -165,12 +71,10 @@ void BuildGamePlay(UIUpdateManager& hud) {
                        rn::TextAnchor::MiddleCenter, true);
 
     // Shown once the ninja is on the field.
-    rn::GameObject& uiObject = Stretched("CanvasUI", root);
-    rn::Canvas& canvasUI = uiObject.AddComponent<rn::Canvas>();
-    canvasUI.SetEnabled(false);
+    rn::Canvas& canvasUI = NestedCanvas("CanvasUI", root, false);
     hud.canvasUI = &canvasUI;
     rn::Image* abilityIcon = nullptr;
-    hud.count = &Counter("AbilityCounter", uiObject.transform(), 2, kAbilityCounterHeight,
+    hud.count = &Counter("AbilityCounter", canvasUI.transform(), 2, kAbilityCounterHeight,
                          HudIcons::Ability(AbilityTipe::Attack), &abilityIcon);
     hud.abilityIcon = abilityIcon;
 }
@@ -180,7 +84,7 @@ void BuildResultScreen(UIUpdateManager& hud, ControlButtonsManager& buttons) {
     gameOver.SetEnabled(false);
     hud.canvasGameOver = &gameOver;
     // The dimmed field behind the panel takes the pointer, so nothing under it reacts.
-    Picture(Stretched("Dim", gameOver.transform()), rn::Sprite{}, kScreenDim, true);
+    Picture(Stretched("Dim", gameOver.transform()), rn::Sprite{}, kDim, true);
 
     rn::GameObject& panel =
         Element("ResultPanel", gameOver.transform(), Centered({0.0f, 0.0f}, {1100.0f, 820.0f}));
@@ -211,23 +115,12 @@ void BuildResultScreen(UIUpdateManager& hud, ControlButtonsManager& buttons) {
 
     constexpr float kButtonsY = -300.0f;
     constexpr glm::vec2 kButtonSize{300.0f, 120.0f};
-    buttons.doubleReward = &MakeButton("DoubleReward", inside, Centered({0.0f, -170.0f}, {520.0f, 100.0f}),
-                                       "x2", kDoubleRewardColor);
-    buttons.menu =
-        &MakeButton("Menu", inside, Centered({-340.0f, kButtonsY}, kButtonSize), "Menu", kMenuColor);
+    buttons.doubleReward = &ResultButton("DoubleReward", inside, Centered({0.0f, -170.0f}, {520.0f, 100.0f}),
+                                         "x2", kDoubleRewardColor);
+    buttons.menu = &ResultButton("Menu", inside, Centered({-340.0f, kButtonsY}, kButtonSize), "Menu", kCalm);
     buttons.restart =
-        &MakeButton("Restart", inside, Centered({0.0f, kButtonsY}, kButtonSize), "Restart", kRestartColor);
-    buttons.next =
-        &MakeButton("Next", inside, Centered({340.0f, kButtonsY}, kButtonSize), "Next", kNextColor);
-}
-
-// Made inactive and woken once its references are in, so its Awake sees them even outside a scene load.
-template <class T>
-rn::GameObject& Holder(const std::string& name) {
-    rn::GameObject* object = rn::GameObject::Create(name);
-    object->SetActive(false);
-    object->AddComponent<T>();
-    return *object;
+        &ResultButton("Restart", inside, Centered({0.0f, kButtonsY}, kButtonSize), "Restart", kRestartColor);
+    buttons.next = &ResultButton("Next", inside, Centered({340.0f, kButtonsY}, kButtonSize), "Next", kGo);
 }
 
 void FollowOrientation(rn::GameObject& holder, const UIUpdateManager& hud) {
@@ -242,10 +135,10 @@ void FollowOrientation(rn::GameObject& holder, const UIUpdateManager& hud) {
 }  // namespace
 
 GameHud BuildGameHud(rn::Camera* gameCam, int levelCount) {
-    rn::GameObject& hudObject = Holder<UIUpdateManager>("UIUpdateManager");
-    rn::GameObject& buttonsObject = Holder<ControlButtonsManager>("ControlButtonsManager");
-    UIUpdateManager& hud = *hudObject.GetComponent<UIUpdateManager>();
-    ControlButtonsManager& buttons = *buttonsObject.GetComponent<ControlButtonsManager>();
+    UIUpdateManager& hud = Dormant<UIUpdateManager>(*rn::GameObject::Create("UIUpdateManager"));
+    ControlButtonsManager& buttons =
+        Dormant<ControlButtonsManager>(*rn::GameObject::Create("ControlButtonsManager"));
+    rn::GameObject& hudObject = hud.gameObject();
 
     hud.gameCam = gameCam;
     hud.levelCount = levelCount;
@@ -254,6 +147,6 @@ GameHud BuildGameHud(rn::Camera* gameCam, int levelCount) {
     FollowOrientation(hudObject, hud);
 
     hudObject.SetActive(true);
-    buttonsObject.SetActive(true);
+    buttons.gameObject().SetActive(true);
     return {&hud, &buttons};
 }

@@ -51,6 +51,14 @@ rn::GameObject& Stretched(const std::string& name, rn::Transform& parent) {
     return *object;
 }
 
+rn::Canvas& RootCanvas(const std::string& name, int sortingOrder) {
+    rn::GameObject* object = rn::GameObject::Create(name);
+    rn::RequireRectTransform(*object);
+    rn::Canvas& canvas = object->AddComponent<rn::Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    return canvas;
+}
+
 rn::Canvas& NestedCanvas(const std::string& name, rn::Transform& parent, bool shown) {
     rn::Canvas& canvas = Stretched(name, parent).AddComponent<rn::Canvas>();
     canvas.SetEnabled(shown);
@@ -92,10 +100,7 @@ rn::Image& Picture(const std::string& name, rn::Transform& parent, const Place& 
     return Picture(Element(name, parent, place), sprite, color);
 }
 
-rn::Button& PlateButton(const std::string& name, rn::Transform& parent, const Place& place,
-                        const std::string& caption, glm::vec4 color, float fontSize) {
-    rn::GameObject& object = Element(name, parent, place);
-    object.SetLayer(Layer::UI);
+rn::Button& Plate(rn::GameObject& object, const std::string& caption, glm::vec4 color, float fontSize) {
     Picture(object, HudIcons::Panel(), color, true);
     rn::Button& button = object.AddComponent<rn::Button>();
     if (!caption.empty()) {
@@ -103,6 +108,13 @@ rn::Button& PlateButton(const std::string& name, rn::Transform& parent, const Pl
             .SetText(caption);
     }
     return button;
+}
+
+rn::Button& PlateButton(const std::string& name, rn::Transform& parent, const Place& place,
+                        const std::string& caption, glm::vec4 color, float fontSize) {
+    rn::GameObject& object = Element(name, parent, place);
+    object.SetLayer(Layer::UI);
+    return Plate(object, caption, color, fontSize);
 }
 
 rn::Button& IconButton(const std::string& name, rn::Transform& parent, const Place& place,

@@ -51,6 +51,8 @@ rn::GameObject& Element(const std::string& name, rn::Transform& parent, const Pl
 // Covers the whole parent rectangle.
 rn::GameObject& Stretched(const std::string& name, rn::Transform& parent);
 // A page or pop-up that can be switched off on its own, covering its parent.
+// A screen-wide canvas of its own, drawn over those of lower sorting order.
+rn::Canvas& RootCanvas(const std::string& name, int sortingOrder);
 rn::Canvas& NestedCanvas(const std::string& name, rn::Transform& parent, bool shown);
 
 rn::Text& Label(rn::GameObject& object, float fontSize, rn::TextAnchor alignment, bool bold = false);
@@ -62,7 +64,11 @@ rn::Image& Picture(rn::GameObject& object, const rn::Sprite& sprite, glm::vec4 c
                    bool blocksPointer = false);
 rn::Image& Picture(const std::string& name, rn::Transform& parent, const Place& place,
                    const rn::Sprite& sprite, glm::vec4 color = glm::vec4(1.0f));
-// A rounded plate that takes clicks, on the interface layer, with a caption over it (none when empty).
+// Turns the object into a rounded plate that takes clicks, with a caption over it (none when empty). It
+// stays on the object's layer.
+rn::Button& Plate(rn::GameObject& object, const std::string& caption, glm::vec4 color,
+                  float fontSize = 48.0f);
+// A plate on the interface layer, where the pointer keeper shows the hand over it.
 rn::Button& PlateButton(const std::string& name, rn::Transform& parent, const Place& place,
                         const std::string& caption, glm::vec4 color, float fontSize = 48.0f);
 // A picture that takes clicks, on the interface layer.

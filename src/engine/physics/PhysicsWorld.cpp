@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LoadStages.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletBridge.h"
@@ -102,6 +103,7 @@ void PhysicsWorld::FixedStep(float step) {
 }
 
 void PhysicsWorld::Register(Collider& collider) {
+    StageTimer timer("physics");
     collider.registered_ = true;
     collider.registryIndex_ = colliders_.size();
     colliders_.push_back(&collider);
@@ -212,6 +214,7 @@ void PhysicsWorld::Detach(Collider& collider) {
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
+    StageTimer timer("physics");
     body.registered_ = true;
     body.registryIndex_ = bodies_.size();
     bodies_.push_back(&body);

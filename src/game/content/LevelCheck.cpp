@@ -1,21 +1,17 @@
 #include "game/content/LevelCheck.h"
 
-#include <chrono>
-#include <iomanip>
-
+#include "engine/core/World.h"
 #include "game/content/LevelCatalogue.h"
-#include "game/content/LevelParser.h"
+#include "game/content/SoundsContainer.h"
+#include "game/level/FieldLoad.h"
 
 namespace {
 
 bool CheckOne(const std::filesystem::path& file, std::ostream& out) {
-    const auto started = std::chrono::steady_clock::now();
-    const LevelLoad load = LoadLevelFile(file);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    if (load.level) {
-        out << file.filename().string() << ": ok (read and validate " << std::fixed << std::setprecision(2)
-            << ms << " ms)\n";
+    const FieldLoad load = LoadField(file);
+    if (load.field) {
+        rn::World::Get().DestroyImmediate(*load.field);
+        out << file.filename().string() << ": ok (" << load.stages.Summary() << ")\n";
         return true;
     }
     for (const std::string& error : load.errors) {
@@ -32,6 +28,8 @@ bool CheckLevels(const std::filesystem::path& levelsFolder, std::ostream& out) {
         out << levelsFolder.string() << ": no level files (NN.json) found\n";
         return false;
     }
+    // Made once for the whole run; made here, it would count toward the first level's build.
+    SoundsContainer::Shared();
     bool allGood = true;
     for (const auto& file : catalogue.levels) {
         allGood = CheckOne(file, out) && allGood;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/LoadStages.h"
 #include "engine/storage/JsonReader.h"
 
 using rn::JsonReader;
@@ -284,13 +285,17 @@ LevelLoad ParseLevel(std::string_view text, const std::filesystem::path& folder,
 }
 
 LevelLoad LoadLevelFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        LevelLoad result;
-        result.errors.push_back(file.string() + ": cannot be opened");
-        return result;
-    }
     std::ostringstream text;
-    text << in.rdbuf();
+    {
+        rn::StageTimer read("read");
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            LevelLoad result;
+            result.errors.push_back(file.string() + ": cannot be opened");
+            return result;
+        }
+        text << in.rdbuf();
+    }
+    rn::StageTimer validate("validate");
     return ParseLevel(text.str(), file.parent_path(), file.string());
 }

@@ -3,11 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/content/LevelFileOverride.h"
-#include "game/content/LevelParser.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
+#include "game/level/FieldLoad.h"
 #include "game/save/SaveController.h"
-#include "game/scenes/FieldTemplate.h"
 
 const std::filesystem::path* FieldFileFor(const GameFieldContainer& container, int i) {
     if (const auto& chosen = LevelFileOverride()) {
@@ -44,10 +43,11 @@ void GameFieldInstaller::InstantiataGameField(int i) {
         rn::LogError("no field for level " + std::to_string(i + 1) + ": the game has " +
                      std::to_string(gameFieldContainer.gameField.size()) + " levels");
     } else {
-        LevelLoad load = LoadLevelFile(*file);
-        if (load.level) {
-            gameField = rn::Instantiate(FieldTemplate(std::move(*load.level)), glm::vec3(0.0f),
-                                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        FieldLoad load = LoadField(*file);
+        loadStages = load.stages;
+        if (load.field) {
+            gameField = load.field;
+            rn::Log("level " + file->filename().string() + " loaded: " + loadStages.Summary());
         } else {
             for (const std::string& error : load.errors) {
                 rn::LogError(error);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LoadStages.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/frame/EnvironmentTipe.h"
@@ -25,6 +26,8 @@ public:
     glm::vec4 backgroundColorNight{0.05f, 0.07f, 0.16f, 1.0f};
     rn::Ref<rn::Light> lightEnvironment;
     rn::Ref<rn::GameObject> gameField;
+    // How long the last field took to build, stage by stage.
+    rn::LoadStages loadStages;
 
     // Builds the field of level i (or the training field) and raises levelReady.
     void InstantiataGameField(int i);

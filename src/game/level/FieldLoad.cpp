@@ -1,0 +1,20 @@
+#include "game/level/FieldLoad.h"
+
+#include "game/content/LevelParser.h"
+#include "game/scenes/FieldTemplate.h"
+
+FieldLoad LoadField(const std::filesystem::path& file) {
+    FieldLoad result;
+    {
+        rn::LoadStages::Recording recording(result.stages);
+        LevelLoad level = LoadLevelFile(file);
+        if (!level.level) {
+            result.errors = std::move(level.errors);
+        } else {
+            rn::StageTimer build("build objects");
+            result.field = rn::Instantiate(FieldTemplate(std::move(*level.level)), glm::vec3(0.0f),
+                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        }
+    }
+    return result;
+}

@@ -1,7 +1,10 @@
 #include "engine/storage/JsonReader.h"
 
 #include <cmath>
+#include <functional>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace rn {
 namespace {
@@ -23,6 +26,74 @@ std::string ListNames(std::initializer_list<std::string_view> names) {
     }
     return text;
 }
+
+struct DuplicateKey : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Follows the parse to refuse a key written twice in one object: the parser would keep the last
+// silently, and which of the two the author meant cannot be known.
+class DuplicateKeyWatch {
+public:
+    bool operator()(int, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                open_.push_back({event == Event::object_start, ChildName(), {}, "", 0});
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                open_.pop_back();
+                CountElement();
+                break;
+            case Event::key: {
+                Container& object = open_.back();
+                object.lastKey = parsed.get<std::string>();
+                if (!object.keys.insert(object.lastKey).second) {
+                    throw DuplicateKey(Path() + "/" + object.lastKey + ": key \"" + object.lastKey +
+                                       "\" appears twice in one object");
+                }
+                break;
+            }
+            case Event::value:
+                CountElement();
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Container {
+        bool isObject;
+        std::string name;  // its key or index in the container holding it
+        std::set<std::string, std::less<>> keys;
+        std::string lastKey;
+        int elements;
+    };
+
+    std::string ChildName() const {
+        if (open_.empty()) {
+            return "";
+        }
+        const Container& parent = open_.back();
+        return parent.isObject ? parent.lastKey : std::to_string(parent.elements);
+    }
+    void CountElement() {
+        if (!open_.empty() && !open_.back().isObject) {
+            ++open_.back().elements;
+        }
+    }
+    std::string Path() const {
+        std::string path;
+        for (std::size_t i = 1; i < open_.size(); ++i) {
+            path += "/" + open_[i].name;
+        }
+        return path;
+    }
+
+    std::vector<Container> open_;
+};
 
 }  // namespace
 
@@ -257,12 +328,16 @@ std::vector<JsonReader> JsonReader::Array(std::string_view key) const {
 }
 
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error) {
+    DuplicateKeyWatch watch;
     try {
-        return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& failure) {
+        return nlohmann::json::parse(text.begin(), text.end(), std::ref(watch));
+    } catch (const nlohmann::json::exception& failure) {
+        // Not only syntax: a number beyond the range of double is reported as out of range.
         error = failure.what();
-        return std::nullopt;
+    } catch (const DuplicateKey& duplicate) {
+        error = duplicate.what();
     }
+    return std::nullopt;
 }
 
 }  // namespace rn

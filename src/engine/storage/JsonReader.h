@@ -62,7 +62,8 @@ private:
     std::vector<std::string>* errors_;
 };
 
-// Parses text, reporting a syntax error with its byte offset. Never throws.
+// Parses text, reporting a syntax error with its byte offset or a key written twice in one object
+// with its path. Never throws.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error);
 
 }  // namespace rn

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DurableWrite.h"
+#include "engine/storage/JsonReader.h"
 
 namespace rn {
 namespace {
@@ -59,16 +60,15 @@ std::string ReadSettingsFile(const std::filesystem::path& file,
     if (in.bad()) {
         return "cannot read it";
     }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
-        return std::string("not JSON: ") + error.what();
+    std::string syntaxError;
+    const std::optional<nlohmann::json> document = ParseJson(text.str(), syntaxError);
+    if (!document) {
+        return "not JSON: " + syntaxError;
     }
-    if (!document.is_object()) {
-        return std::string("expected a JSON object of texts, found ") + document.type_name();
+    if (!document->is_object()) {
+        return std::string("expected a JSON object of texts, found ") + document->type_name();
     }
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (!value.is_string()) {
             return "the value of \"" + key + "\" is " + value.type_name() + ", not a text";
         }

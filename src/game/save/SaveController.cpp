@@ -2,7 +2,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/storage/SettingsStore.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/SingleInstance.h"
 #include "game/save/SaveManager.h"
@@ -48,7 +47,7 @@ void SaveController::DeleteSaves() {
 }
 
 rn::Sequence SaveController::LoadData() {
-    saveObject = rn::SettingsStore::Current().HasKey(SaveManager::key) ? SaveManager::Load() : SaveObject();
+    saveObject = SaveManager::Load();
     co_await rn::Wait(1.0f);
     EventSender::receivData.Raise(saveObject);
     if (rn::SceneManager::GetActiveScene().name() == "LoadingScene") {

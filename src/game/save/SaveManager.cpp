@@ -36,6 +36,9 @@ void SaveManager::Save(const SaveObject& saveObject) {
 
 SaveObject SaveManager::Load() {
     rn::SettingsStore& store = rn::SettingsStore::Current();
+    if (!store.HasKey(key)) {
+        return SaveObject();
+    }
     const std::string text = store.GetString(key);
     std::vector<std::string> problems;
     if (std::optional<SaveObject> record = SaveObjectFromJson(text, problems)) {

@@ -9,7 +9,7 @@ public:
 
     // Stores the record and writes the store to disk at once.
     static void Save(const SaveObject& saveObject);
-    // The stored record. A text that is not a record is logged, moved to a backup key of its own
+    // The stored record, or a fresh one when none is stored. A text that is not a record is logged, moved to a backup key of its own
     // (never deleted) and replaced by a fresh record.
     static SaveObject Load();
     // Removes the stored record and writes the store to disk at once.

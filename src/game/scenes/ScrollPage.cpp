@@ -16,8 +16,11 @@
 #include "game/menu/ScrollPopUp.h"
 #include "game/menu/ScrollRoot.h"
 #include "game/menu/ScrollUpgradeManager.h"
+#include "game/scenes/UiParts.h"
 
 namespace {
+
+using namespace UiParts;
 
 // Reference units of a 1920x1080 canvas.
 constexpr float kEntrySize = 170.0f;
@@ -28,50 +31,21 @@ constexpr glm::vec2 kPanelSize{760.0f, 760.0f};
 
 constexpr glm::vec4 kEntryPlate{0.16f, 0.18f, 0.28f, 0.92f};
 constexpr glm::vec4 kFrameColor{1.0f, 0.82f, 0.25f, 1.0f};
-constexpr glm::vec4 kPanelColor{0.11f, 0.13f, 0.21f, 0.95f};
+constexpr glm::vec4 kPagePanel{0.11f, 0.13f, 0.21f, 0.95f};
 constexpr glm::vec4 kUpgradeColor{0.22f, 0.66f, 0.32f, 1.0f};
 constexpr glm::vec4 kOpenColor{0.92f, 0.56f, 0.14f, 1.0f};
-constexpr glm::vec4 kAdColor{0.30f, 0.36f, 0.52f, 1.0f};
 
-// A fixed-size element: its anchor point and pivot in the parent, where it sits and how large it is.
-rn::GameObject& Element(const std::string& name, rn::Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                        glm::vec2 size) {
-    rn::GameObject* object = rn::GameObject::Create(name, &parent);
-    rn::RectTransform& layout = rn::RequireRectTransform(*object);
-    layout.SetAnchors(anchor, anchor);
-    layout.SetPivot(anchor);
-    layout.SetSizeDelta(size);
-    layout.SetAnchoredPosition(position);
-    return *object;
-}
-
-rn::GameObject& Centered(const std::string& name, rn::Transform& parent, glm::vec2 position, glm::vec2 size) {
-    return Element(name, parent, {0.5f, 0.5f}, position, size);
-}
-
-rn::Image& Picture(rn::GameObject& object, const rn::Sprite& sprite, glm::vec4 color) {
-    rn::Image& image = object.AddComponent<rn::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    image.SetPreserveAspect(static_cast<bool>(sprite));
-    return image;
-}
-
-rn::Text& Label(rn::GameObject& object, float fontSize, rn::TextAnchor alignment) {
-    rn::Text& text = object.AddComponent<rn::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(alignment);
-    text.SetRaycastTarget(false);
+// Scroll texts wrap at the edge of their box.
+rn::Text& WrappedLabel(rn::GameObject& object, float fontSize, rn::TextAnchor alignment) {
+    rn::Text& text = Label(object, fontSize, alignment);
+    text.SetWordWrap(true);
     return text;
 }
 
-// A plate that takes clicks, with a caption over it.
+// A plate that takes clicks on the object's own layer, with a caption over it.
 rn::Button& CaptionedButton(rn::GameObject& object, glm::vec4 color, rn::Text** caption) {
-    Picture(object, HudIcons::Panel(), color).SetType(rn::Image::Type::Sliced);
-    rn::Button& button = object.AddComponent<rn::Button>();
-    rn::GameObject& label = Centered("Caption", object.transform(), {0.0f, 0.0f},
-                                     object.GetComponent<rn::RectTransform>()->sizeDelta());
-    *caption = &Label(label, 44.0f, rn::TextAnchor::MiddleCenter);
+    rn::Button& button = Plate(object, "", color);
+    *caption = &WrappedLabel(Stretched("Caption", object.transform()), 44.0f, rn::TextAnchor::MiddleCenter);
     return button;
 }
 
@@ -80,26 +54,18 @@ rn::Template EntryTemplate(std::shared_ptr<const ScrollContainer> catalogue) {
     return [catalogue]() {
         rn::GameObject* entry = rn::GameObject::Create("ScrollEntry");
         rn::RequireRectTransform(*entry).SetSizeDelta({kEntrySize, kEntrySize});
-        Picture(*entry, HudIcons::Panel(), kEntryPlate).SetType(rn::Image::Type::Sliced);
+        Picture(*entry, HudIcons::Panel(), kEntryPlate, true);
         ScrollRoot& root = entry->AddComponent<ScrollRoot>();
         root.scrollButton = &entry->AddComponent<rn::Button>();
         root.scrollContainer = catalogue;
         root.locker = ScrollLockIcon();
         root.tick = ScrollTickIcon();
+        rn::Transform& inside = entry->transform();
         root.scrollIcon =
-            &Picture(Centered("Icon", entry->transform(), {0.0f, 6.0f}, glm::vec2(kEntrySize - 36.0f)),
-                     rn::Sprite{}, glm::vec4(1.0f));
-        root.scrollIcon->SetRaycastTarget(false);
-        root.open =
-            &Picture(Element("Status", entry->transform(), {1.0f, 0.0f}, {6.0f, -6.0f}, {56.0f, 56.0f}),
-                     rn::Sprite{}, glm::vec4(1.0f));
-        root.open->SetRaycastTarget(false);
-        rn::Image& frame =
-            Picture(Centered("Frame", entry->transform(), {0.0f, 0.0f}, glm::vec2(kEntrySize + 16.0f)),
-                    ScrollFrameIcon(), kFrameColor);
-        frame.SetType(rn::Image::Type::Sliced);
-        frame.SetRaycastTarget(false);
-        root.frame = &frame;
+            &Picture("Icon", inside, Centered({0.0f, 6.0f}, glm::vec2(kEntrySize - 36.0f)), rn::Sprite{});
+        root.open = &Picture("Status", inside, At({1.0f, 0.0f}, {6.0f, -6.0f}, {56.0f, 56.0f}), rn::Sprite{});
+        root.frame = &Picture("Frame", inside, Centered({0.0f, 0.0f}, glm::vec2(kEntrySize + 16.0f)),
+                              ScrollFrameIcon(), kFrameColor);
         return entry;
     };
 }
@@ -120,7 +86,7 @@ void ArrangeEntries(const std::vector<rn::Ref<rn::RectTransform>>& entries) {
 }
 
 void BuildList(rn::Transform& parent, const std::shared_ptr<const ScrollContainer>& catalogue) {
-    rn::GameObject& list = Element("ScrollList", parent, {0.0f, 0.5f}, {80.0f, 40.0f}, kListSize);
+    rn::GameObject& list = Element("ScrollList", parent, At({0.0f, 0.5f}, {80.0f, 40.0f}, kListSize));
     ScrollManager& manager = list.AddComponent<ScrollManager>();
     manager.scrollContainer = catalogue;
     manager.entryTemplate = EntryTemplate(catalogue);
@@ -128,7 +94,7 @@ void BuildList(rn::Transform& parent, const std::shared_ptr<const ScrollContaine
 }
 
 void BuildPanel(rn::Transform& parent, const std::shared_ptr<const ScrollContainer>& catalogue) {
-    rn::GameObject& details = Element("ScrollDetails", parent, {1.0f, 0.5f}, {-80.0f, 0.0f}, kPanelSize);
+    rn::GameObject& details = Element("ScrollDetails", parent, At({1.0f, 0.5f}, {-80.0f, 0.0f}, kPanelSize));
     // Woken once its references are in: its Awake hides the advertisement button.
     details.SetActive(false);
     ScrollPopUp& popUp = details.AddComponent<ScrollPopUp>();
@@ -137,38 +103,39 @@ void BuildPanel(rn::Transform& parent, const std::shared_ptr<const ScrollContain
     popUp.gam = HudIcons::Gem();
     popUp.color = {kUpgradeColor, kOpenColor};
     rn::Transform& area = details.transform();
-    popUp.loadingTx = &Label(Centered("Loading", area, {0.0f, 0.0f}, {600.0f, 100.0f}), 56.0f,
-                             rn::TextAnchor::MiddleCenter);
+    popUp.loadingTx = &WrappedLabel(Element("Loading", area, Centered({0.0f, 0.0f}, {600.0f, 100.0f})), 56.0f,
+                                    rn::TextAnchor::MiddleCenter);
     popUp.loadingTx->SetText("Loading...");
 
-    rn::GameObject& panel = Centered("Panel", area, {0.0f, 0.0f}, kPanelSize);
+    rn::GameObject& panel = Element("Panel", area, Centered({0.0f, 0.0f}, kPanelSize));
     rn::Canvas& canvas = panel.AddComponent<rn::Canvas>();
     canvas.SetEnabled(false);
     popUp.mainCanvas = &canvas;
-    Picture(panel, HudIcons::Panel(), kPanelColor).SetType(rn::Image::Type::Sliced);
+    Picture(panel, HudIcons::Panel(), kPagePanel, true);
     rn::Transform& inside = panel.transform();
 
-    popUp.scrollIcon = &Picture(Centered("Picture", inside, {-210.0f, 220.0f}, {260.0f, 260.0f}),
-                                rn::Sprite{}, glm::vec4(1.0f));
-    popUp.valueTx = &Label(Centered("Value", inside, {160.0f, 220.0f}, {400.0f, 200.0f}), 56.0f,
-                           rn::TextAnchor::MiddleCenter);
-    popUp.descriptionTx = &Label(Centered("Description", inside, {0.0f, -10.0f}, {680.0f, 220.0f}), 38.0f,
-                                 rn::TextAnchor::UpperCenter);
+    popUp.scrollIcon = &Picture(Element("Picture", inside, Centered({-210.0f, 220.0f}, {260.0f, 260.0f})),
+                                rn::Sprite{}, glm::vec4(1.0f), true);
+    popUp.valueTx = &WrappedLabel(Element("Value", inside, Centered({160.0f, 220.0f}, {400.0f, 200.0f})),
+                                  56.0f, rn::TextAnchor::MiddleCenter);
+    popUp.descriptionTx =
+        &WrappedLabel(Element("Description", inside, Centered({0.0f, -10.0f}, {680.0f, 220.0f})), 38.0f,
+                      rn::TextAnchor::UpperCenter);
 
-    popUp.priceImg = &Picture(Centered("Currency", inside, {-250.0f, -250.0f}, {90.0f, 90.0f}), rn::Sprite{},
-                              glm::vec4(1.0f));
-    popUp.priceTx = &Label(Element("Price", inside, {0.5f, 0.5f}, {-90.0f, -250.0f}, {180.0f, 100.0f}), 60.0f,
-                           rn::TextAnchor::MiddleLeft);
+    popUp.priceImg = &Picture(Element("Currency", inside, Centered({-250.0f, -250.0f}, {90.0f, 90.0f})),
+                              rn::Sprite{}, glm::vec4(1.0f), true);
+    popUp.priceTx = &WrappedLabel(Element("Price", inside, Centered({-90.0f, -250.0f}, {180.0f, 100.0f})),
+                                  60.0f, rn::TextAnchor::MiddleLeft);
 
     rn::Text* buyCaption = nullptr;
-    rn::GameObject& buy = Centered("Buy", inside, {180.0f, -250.0f}, {300.0f, 150.0f});
+    rn::GameObject& buy = Element("Buy", inside, Centered({180.0f, -250.0f}, {300.0f, 150.0f}));
     popUp.button_buy = &CaptionedButton(buy, glm::vec4(1.0f), &buyCaption);
     popUp.imageButton = buy.GetComponent<rn::Image>();
     popUp.buttonTx = buyCaption;
 
     rn::Text* adCaption = nullptr;
-    rn::GameObject& ad = Centered("FreeForAd", inside, {180.0f, -360.0f}, {300.0f, 60.0f});
-    popUp.button_free_rewardAd = &CaptionedButton(ad, kAdColor, &adCaption);
+    rn::GameObject& ad = Element("FreeForAd", inside, Centered({180.0f, -360.0f}, {300.0f, 60.0f}));
+    popUp.button_free_rewardAd = &CaptionedButton(ad, kCalm, &adCaption);
     adCaption->SetFontSize(32.0f);
     adCaption->SetText("Free");
 

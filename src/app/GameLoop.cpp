@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "EngineSystems.h"
+#include "InterfaceReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,6 +32,7 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 // A long stall (a dragged window, a debugger) must not turn into one huge step.
 constexpr float kLongestFrame = 0.1f;
 constexpr int kDefaultScreenshotFrames = 3;
+constexpr Uint64 kInterfaceReportMilliseconds = 250;
 
 bool FramesLeft(const std::optional<int>& limit, std::uint64_t frame) {
     return !limit || frame < static_cast<std::uint64_t>(*limit);
@@ -131,6 +134,7 @@ LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
     SDL_GetWindowSize(window->Handle(), &width, &height);
     InputSystem::Get().SetScreenSize(width, height);
     Uint64 previous = SDL_GetPerformanceCounter();
+    Uint64 lastReport = 0;
     bool running = true;
     std::uint64_t frame = 0;
     for (; running && !stopRequested && !engine.quitRequested() && BeginFrame(drivers, frames, frame);
@@ -153,6 +157,11 @@ LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
         previous = now;
         engine.Tick(fixedSteps ? kFixedStep : std::clamp(elapsed, 0.0f, kLongestFrame));
         EndFrame(drivers);
+        if (options.printUi && SDL_GetTicks64() - lastReport >= kInterfaceReportMilliseconds) {
+            lastReport = SDL_GetTicks64();
+            std::printf("%s\n", InterfaceReportLine().c_str());
+            std::fflush(stdout);
+        }
         const bool lastFrame = frames && frame + 1 == static_cast<std::uint64_t>(*frames);
         if (options.screenshot && drivers.script) {
             scriptEnd = Picture::Of(*window);

@@ -47,6 +47,16 @@ std::shared_ptr<rn::Texture> EffectArt::KunaiLine() {
     return texture;
 }
 
+std::shared_ptr<rn::Texture> EffectArt::SightZone() {
+    static const auto texture =
+        Paint("SightZone", 256, 256, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
+            const glm::vec2 center{128.0f, 128.0f};
+            paint.FillCircle(center, 124.0f, {1.0f, 1.0f, 1.0f, 0.3f});
+            paint.FillRing(center, 121.0f, 6.0f, kWhite);
+        });
+    return texture;
+}
+
 const rn::Sprite& EffectArt::UnseenIcon() {
     static const rn::Sprite sprite =
         rn::Sprite::Create(Paint("UnseenIcon", 128, 128, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {

@@ -16,6 +16,10 @@ namespace EffectArt {
 std::shared_ptr<rn::Texture> DashLine();
 std::shared_ptr<rn::Texture> KunaiLine();
 
+// A guard's sight laid on the ground, white on clear: a faint disc inside a clear rim, so the edge
+// where placement is refused reads from the game camera.
+std::shared_ptr<rn::Texture> SightZone();
+
 // The ninja's unseen sign: an eye crossed out.
 const rn::Sprite& UnseenIcon();
 

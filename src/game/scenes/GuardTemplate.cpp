@@ -33,12 +33,14 @@
 #include "game/save/SaveController.h"
 #include "game/scenes/CharacterEffects.h"
 #include "game/scenes/GameLayers.h"
+#include "game/scenes/GroundMarks.h"
 
 namespace {
 
 // Tuning of a guard, all in one place. Heights are above its feet.
 constexpr float kBodyRadius = 0.35f;
 constexpr float kBodyHeight = 1.95f;
+constexpr float kShadowRadius = 0.5f;
 constexpr float kAgentAcceleration = 12.0f;
 constexpr float kAgentAngularSpeed = 360.0f;
 constexpr float kMeterHeight = 2.35f;
@@ -277,6 +279,8 @@ rn::GameObject* MakeGuard(const GuardSetup& setup) {
     controller.spirit = SpiritTemplate();
     controller.animationManager = &animation;
     AddGuardFace(*guard, look, controller);
+    AddBlobShadow(*guard, kShadowRadius);
+    AddSightZone(*guard, sight, controller);
 
     const AlertMeter meter = MakeAlertMeter(*guard);
     auto& warning = guard->AddComponent<WarningSignal>();

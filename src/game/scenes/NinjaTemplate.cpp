@@ -20,6 +20,7 @@
 #include "game/player/WeaponInstaller.h"
 #include "game/scenes/CharacterEffects.h"
 #include "game/scenes/GameLayers.h"
+#include "game/scenes/GroundMarks.h"
 #include "game/scenes/KunaiTemplate.h"
 #include "game/scenes/SmokeBombTemplate.h"
 
@@ -28,6 +29,7 @@ namespace {
 // Tuning of the ninja, all in one place. Heights are above its feet.
 constexpr float kBodyRadius = 0.35f;
 constexpr float kBodyHeight = 1.6f;
+constexpr float kShadowRadius = 0.45f;
 constexpr float kMass = 1.0f;
 constexpr float kRotationSpeedPC = 2.0f;   // degrees per frame for the turn buttons; mouse turn rate
 constexpr float kRotationSpeedMob = 4.0f;  // mouse and touch turn rate on phones
@@ -151,6 +153,7 @@ rn::Template NinjaTemplate() {
         weapons.startPoint = &hand;
         weapons.bombTemplate = SmokeBombTemplate();
         AddNinjaEffects(*ninja, look, line);
+        AddBlobShadow(*ninja, kShadowRadius);
         return ninja;
     };
 }

@@ -1,20 +1,17 @@
 #include "game/hud/AbilityIcons.h"
 
 #include <cmath>
-#include <functional>
-#include <memory>
 #include <numbers>
 
-#include "engine/render/Texture.h"
 #include "engine/render/TexturePainter.h"
+#include "game/content/PaintedSprite.h"
 #include "game/frame/AbilityTipe.h"
 #include "game/hud/HudIcons.h"
 #include "game/menu/ScrollContainer.h"
 
 namespace {
 
-constexpr int kSize = 128;
-constexpr glm::vec2 kMid{kSize * 0.5f, kSize * 0.5f};
+constexpr glm::vec2 kMid{kPaintedSpriteSize * 0.5f, kPaintedSpriteSize * 0.5f};
 
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kSlate{0.30f, 0.33f, 0.42f, 1.0f};
@@ -25,15 +22,6 @@ constexpr glm::vec4 kTeal{0.15f, 0.70f, 0.80f, 1.0f};
 constexpr glm::vec4 kViolet{0.62f, 0.38f, 0.95f, 1.0f};
 constexpr glm::vec4 kRed{0.88f, 0.22f, 0.22f, 1.0f};
 
-rn::Sprite Draw(const char* name, const std::function<void(rn::TexturePainter&)>& paint) {
-    auto texture = std::make_shared<rn::Texture>(name, kSize, kSize, glm::vec4(0.0f));
-    texture->SetWrapMode(rn::WrapMode::Clamp);
-    rn::TexturePainter painter(*texture);
-    paint(painter);
-    texture->Apply();
-    return rn::Sprite{texture, {0, 0, kSize, kSize}, {0, 0, 1, 1}, glm::vec4(0.0f)};
-}
-
 glm::vec2 OnCircle(float radius, float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     return kMid + radius * glm::vec2(std::cos(radians), std::sin(radians));
@@ -42,7 +30,7 @@ glm::vec2 OnCircle(float radius, float degrees) {
 }  // namespace
 
 const rn::Sprite& AbilityIcons::Lock() {
-    static const rn::Sprite sprite = Draw("AbilityLock", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("AbilityLock", [](rn::TexturePainter& paint) {
         paint.DrawArc({64, 70}, 26.0f, 0.0f, 180.0f, 12.0f, kWhite);
         paint.DrawLine({38, 70}, {38, 60}, 12.0f, kWhite);
         paint.DrawLine({90, 70}, {90, 60}, 12.0f, kWhite);
@@ -54,7 +42,7 @@ const rn::Sprite& AbilityIcons::Lock() {
 }
 
 const rn::Sprite& AbilityIcons::NotOwned() {
-    static const rn::Sprite sprite = Draw("AbilityNotOwned", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("AbilityNotOwned", [](rn::TexturePainter& paint) {
         paint.FillCircle(kMid, 60.0f, kSlate);
         paint.FillRing(kMid, 34.0f, 9.0f, kWhite);
     });
@@ -62,7 +50,7 @@ const rn::Sprite& AbilityIcons::NotOwned() {
 }
 
 const rn::Sprite& AbilityIcons::Owned() {
-    static const rn::Sprite sprite = Draw("AbilityOwned", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("AbilityOwned", [](rn::TexturePainter& paint) {
         paint.FillCircle(kMid, 60.0f, kGreen);
         paint.DrawLine({32, 66}, {54, 42}, 14.0f, kWhite);
         paint.DrawLine({54, 42}, {98, 88}, 14.0f, kWhite);
@@ -71,7 +59,7 @@ const rn::Sprite& AbilityIcons::Owned() {
 }
 
 const rn::Sprite& AbilityIcons::Frame() {
-    static const rn::Sprite sprite = Draw("AbilityFrame", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("AbilityFrame", [](rn::TexturePainter& paint) {
         paint.FillRing(kMid, 56.0f, 6.0f, kGold);
         for (float degrees = 45.0f; degrees < 360.0f; degrees += 90.0f) {
             paint.FillCircle(OnCircle(56.0f, degrees), 9.0f, kGold);
@@ -81,7 +69,7 @@ const rn::Sprite& AbilityIcons::Frame() {
 }
 
 const rn::Sprite& AbilityIcons::Offer() {
-    static const rn::Sprite sprite = Draw("AbilityOffer", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("AbilityOffer", [](rn::TexturePainter& paint) {
         paint.FillCircle(kMid, 60.0f, kDarkGold);
         paint.FillCircle(kMid, 52.0f, kGold);
         paint.DrawLine({64, 34}, {64, 94}, 16.0f, kWhite);
@@ -91,7 +79,7 @@ const rn::Sprite& AbilityIcons::Offer() {
 }
 
 const rn::Sprite& AbilityIcons::ResetPosition() {
-    static const rn::Sprite sprite = Draw("OfferResetPosition", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("OfferResetPosition", [](rn::TexturePainter& paint) {
         // A round arrow about the spot the ninja stands on.
         paint.DrawArc(kMid, 44.0f, 40.0f, 320.0f, 12.0f, kTeal);
         const glm::vec2 tip = OnCircle(44.0f, 40.0f);
@@ -104,7 +92,7 @@ const rn::Sprite& AbilityIcons::ResetPosition() {
 }
 
 const rn::Sprite& AbilityIcons::Infinity() {
-    static const rn::Sprite sprite = Draw("OfferInfinity", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("OfferInfinity", [](rn::TexturePainter& paint) {
         paint.FillRing({40, 64}, 24.0f, 11.0f, kViolet);
         paint.FillRing({88, 64}, 24.0f, 11.0f, kViolet);
     });
@@ -112,7 +100,7 @@ const rn::Sprite& AbilityIcons::Infinity() {
 }
 
 const rn::Sprite& AbilityIcons::Advert() {
-    static const rn::Sprite sprite = Draw("OfferAdvert", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("OfferAdvert", [](rn::TexturePainter& paint) {
         paint.FillRect({10, 24}, {118, 104}, kWhite, 18.0f);
         paint.FillPolygon({{50, 42}, {50, 86}, {88, 64}}, kRed);
     });

@@ -1,30 +1,16 @@
 #include "game/hud/HudIcons.h"
 
-#include <functional>
-#include <memory>
-
-#include "engine/render/Texture.h"
 #include "engine/render/TexturePainter.h"
+#include "game/content/PaintedSprite.h"
 
 namespace {
 
-constexpr int kSize = 128;
-constexpr float kHalf = kSize * 0.5f;
-
-rn::Sprite Draw(const char* name, const std::function<void(rn::TexturePainter&)>& paint,
-                glm::vec4 border = glm::vec4(0.0f)) {
-    auto texture = std::make_shared<rn::Texture>(name, kSize, kSize, glm::vec4(0.0f));
-    texture->SetWrapMode(rn::WrapMode::Clamp);
-    rn::TexturePainter painter(*texture);
-    paint(painter);
-    texture->Apply();
-    return rn::Sprite{texture, {0, 0, kSize, kSize}, {0, 0, 1, 1}, border};
-}
+constexpr float kHalf = kPaintedSpriteSize * 0.5f;
 
 }  // namespace
 
 const rn::Sprite& HudIcons::Coin() {
-    static const rn::Sprite sprite = Draw("HudCoin", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("HudCoin", [](rn::TexturePainter& paint) {
         paint.FillCircle({kHalf, kHalf}, 60.0f, {0.78f, 0.52f, 0.05f, 1.0f});
         paint.FillCircle({kHalf, kHalf}, 50.0f, {1.0f, 0.80f, 0.15f, 1.0f});
         paint.FillRing({kHalf, kHalf}, 36.0f, 5.0f, {0.85f, 0.60f, 0.08f, 1.0f});
@@ -33,7 +19,7 @@ const rn::Sprite& HudIcons::Coin() {
 }
 
 const rn::Sprite& HudIcons::Gem() {
-    static const rn::Sprite sprite = Draw("HudGem", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("HudGem", [](rn::TexturePainter& paint) {
         // A cut stone seen from the side: a flat crown over a pointed pavilion.
         paint.FillPolygon({{8, 84}, {36, 118}, {92, 118}, {120, 84}, {64, 8}}, {0.10f, 0.62f, 0.85f, 1.0f});
         paint.FillPolygon({{8, 84}, {120, 84}, {64, 8}}, {0.20f, 0.78f, 0.95f, 1.0f});
@@ -43,24 +29,24 @@ const rn::Sprite& HudIcons::Gem() {
 }
 
 const rn::Sprite& HudIcons::Star() {
-    static const rn::Sprite sprite = Draw("HudStar", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("HudStar", [](rn::TexturePainter& paint) {
         paint.FillPolygon(rn::StarOutline({kHalf, kHalf - 4.0f}, 62.0f, 26.0f, 5), glm::vec4(1.0f));
     });
     return sprite;
 }
 
 const rn::Sprite& HudIcons::Ability(AbilityTipe ability) {
-    static const rn::Sprite sword = Draw("HudSword", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sword = PaintedSprite("HudSword", [](rn::TexturePainter& paint) {
         paint.DrawLine({30, 30}, {112, 112}, 14.0f, {0.86f, 0.89f, 0.94f, 1.0f});
         paint.DrawLine({18, 46}, {46, 18}, 10.0f, {0.80f, 0.62f, 0.20f, 1.0f});
         paint.DrawLine({12, 12}, {30, 30}, 12.0f, {0.35f, 0.20f, 0.12f, 1.0f});
     });
-    static const rn::Sprite kunai = Draw("HudKunai", [](rn::TexturePainter& paint) {
+    static const rn::Sprite kunai = PaintedSprite("HudKunai", [](rn::TexturePainter& paint) {
         paint.FillPolygon({{118, 118}, {62, 86}, {50, 74}, {42, 66}, {86, 62}}, {0.80f, 0.84f, 0.90f, 1.0f});
         paint.DrawLine({24, 24}, {50, 50}, 9.0f, {0.25f, 0.22f, 0.30f, 1.0f});
         paint.FillRing({18, 18}, 10.0f, 4.0f, {0.25f, 0.22f, 0.30f, 1.0f});
     });
-    static const rn::Sprite smokeBomb = Draw("HudSmokeBomb", [](rn::TexturePainter& paint) {
+    static const rn::Sprite smokeBomb = PaintedSprite("HudSmokeBomb", [](rn::TexturePainter& paint) {
         paint.FillCircle({58, 54}, 44.0f, {0.18f, 0.19f, 0.24f, 1.0f});
         paint.FillCircle({44, 70}, 12.0f, {0.45f, 0.47f, 0.55f, 1.0f});
         paint.DrawLine({84, 86}, {104, 108}, 7.0f, {0.55f, 0.40f, 0.25f, 1.0f});
@@ -79,10 +65,10 @@ const rn::Sprite& HudIcons::Ability(AbilityTipe ability) {
 
 const rn::Sprite& HudIcons::Panel() {
     constexpr float kCorner = 32.0f;
-    static const rn::Sprite sprite = Draw(
+    static const rn::Sprite sprite = PaintedSprite(
         "HudPanel",
         [](rn::TexturePainter& paint) {
-            paint.FillRect({0, 0}, {kSize, kSize}, glm::vec4(1.0f), kCorner);
+            paint.FillRect({0, 0}, {kPaintedSpriteSize, kPaintedSpriteSize}, glm::vec4(1.0f), kCorner);
         },
         glm::vec4(kCorner));
     return sprite;

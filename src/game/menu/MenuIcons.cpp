@@ -7,14 +7,12 @@
 
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePainter.h"
+#include "game/content/PaintedSprite.h"
 #include "game/hud/HudIcons.h"
 
 namespace {
 
-using Paint = std::function<void(rn::TexturePainter&)>;
-
-constexpr int kIcon = 128;
-constexpr float kMid = kIcon * 0.5f;
+constexpr float kMid = kPaintedSpriteSize * 0.5f;
 
 constexpr glm::vec4 kInk{0.08f, 0.08f, 0.12f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -28,19 +26,6 @@ constexpr glm::vec4 kBark{0.36f, 0.22f, 0.16f, 1.0f};
 constexpr glm::vec4 kPetal{1.0f, 0.80f, 0.87f, 1.0f};
 constexpr glm::vec4 kPetalDeep{0.96f, 0.56f, 0.70f, 1.0f};
 constexpr glm::vec4 kPollen{1.0f, 0.90f, 0.45f, 1.0f};
-
-std::shared_ptr<rn::Texture> Painted(const char* name, int width, int height, const Paint& paint) {
-    auto texture = std::make_shared<rn::Texture>(name, width, height, glm::vec4(0.0f));
-    texture->SetWrapMode(rn::WrapMode::Clamp);
-    rn::TexturePainter painter(*texture);
-    paint(painter);
-    texture->Apply();
-    return texture;
-}
-
-rn::Sprite Icon(const char* name, const Paint& paint) {
-    return rn::Sprite::Create(Painted(name, kIcon, kIcon, paint));
-}
 
 // A shape drawn twice, dark and a little larger first, so it reads on any background.
 void Outlined(rn::TexturePainter& paint,
@@ -65,7 +50,7 @@ void Blossom(rn::TexturePainter& paint, glm::vec2 center, float size, float turn
 
 const std::shared_ptr<const rn::Texture>& MenuIcons::HandCursor() {
     static const std::shared_ptr<const rn::Texture> texture =
-        Painted("CursorHand", 32, 32, [](rn::TexturePainter& p) {
+        PaintedTexture("CursorHand", 32, 32, [](rn::TexturePainter& p) {
             // Outline first, then the fill over it, so the parts read as one hand.
             for (const auto& [grow, color] : {std::pair{2.0f, kInk}, std::pair{0.0f, kWhite}}) {
                 p.DrawLine({3.5f, 28.5f}, {13.0f, 19.0f}, 5.0f + grow, color);   // the pointing finger
@@ -79,7 +64,7 @@ const std::shared_ptr<const rn::Texture>& MenuIcons::HandCursor() {
 
 const std::shared_ptr<const rn::Texture>& MenuIcons::CrosshairCursor() {
     static const std::shared_ptr<const rn::Texture> texture =
-        Painted("CursorCrosshair", 32, 32, [](rn::TexturePainter& p) {
+        PaintedTexture("CursorCrosshair", 32, 32, [](rn::TexturePainter& p) {
             const glm::vec2 c{16.0f, 16.0f};
             for (const auto& [grow, color] : {std::pair{2.0f, kInk}, std::pair{0.0f, kWhite}}) {
                 p.FillRing(c, 9.0f, 2.0f + grow, color);
@@ -99,13 +84,13 @@ const Icons& MenuIcons::Currency() {
 }
 
 const rn::Sprite& MenuIcons::Tab(MenuTabIndex::Tab tab) {
-    static const rn::Sprite start = Icon("MenuTabStart", [](rn::TexturePainter& p) {
+    static const rn::Sprite start = PaintedSprite("MenuTabStart", [](rn::TexturePainter& p) {
         // A shuriken.
         p.FillPolygon(rn::StarOutline({kMid, kMid}, 58.0f, 18.0f, 4), kInk);
         p.FillPolygon(rn::StarOutline({kMid, kMid}, 50.0f, 14.0f, 4), kSteel);
         p.FillCircle({kMid, kMid}, 11.0f, kInk);
     });
-    static const rn::Sprite scroll = Icon("MenuTabScroll", [](rn::TexturePainter& p) {
+    static const rn::Sprite scroll = PaintedSprite("MenuTabScroll", [](rn::TexturePainter& p) {
         p.FillRect({22, 30}, {106, 98}, kPaper, 6.0f);
         p.FillRect({12, 22}, {28, 106}, kBark, 8.0f);
         p.FillRect({100, 22}, {116, 106}, kBark, 8.0f);
@@ -114,13 +99,13 @@ const rn::Sprite& MenuIcons::Tab(MenuTabIndex::Tab tab) {
         p.DrawLine({40, 50}, {86, 50}, 5.0f, kInk);
         p.FillRect({58, 24}, {70, 104}, kRed);
     });
-    static const rn::Sprite shop = Icon("MenuTabShop", [](rn::TexturePainter& p) {
+    static const rn::Sprite shop = PaintedSprite("MenuTabShop", [](rn::TexturePainter& p) {
         p.DrawArc({kMid, 84.0f}, 22.0f, 0.0f, 180.0f, 9.0f, kBark);
         p.FillRect({22, 12}, {106, 86}, kGold, 14.0f);
         p.FillRect({22, 70}, {106, 86}, kDarkGold, 6.0f);
         p.FillPolygon({{64, 24}, {48, 44}, {64, 62}, {80, 44}}, {0.20f, 0.78f, 0.95f, 1.0f});
     });
-    static const rn::Sprite task = Icon("MenuTabTask", [](rn::TexturePainter& p) {
+    static const rn::Sprite task = PaintedSprite("MenuTabTask", [](rn::TexturePainter& p) {
         p.FillRect({24, 10}, {104, 112}, kPaper, 10.0f);
         p.FillRect({46, 104}, {82, 120}, kBark, 5.0f);
         for (int row = 0; row < 3; ++row) {
@@ -144,7 +129,7 @@ const rn::Sprite& MenuIcons::Tab(MenuTabIndex::Tab tab) {
 }
 
 const rn::Sprite& MenuIcons::LevelStar() {
-    static const rn::Sprite sprite = Icon("MenuLevelStar", [](rn::TexturePainter& p) {
+    static const rn::Sprite sprite = PaintedSprite("MenuLevelStar", [](rn::TexturePainter& p) {
         p.FillPolygon(rn::StarOutline({kMid, kMid - 4.0f}, 62.0f, 27.0f, 5), kDarkGold);
         p.FillPolygon(rn::StarOutline({kMid, kMid - 4.0f}, 52.0f, 22.0f, 5), kGold);
     });
@@ -152,7 +137,7 @@ const rn::Sprite& MenuIcons::LevelStar() {
 }
 
 const rn::Sprite& MenuIcons::Lock() {
-    static const rn::Sprite sprite = Icon("MenuLock", [](rn::TexturePainter& p) {
+    static const rn::Sprite sprite = PaintedSprite("MenuLock", [](rn::TexturePainter& p) {
         Outlined(
             p,
             [](rn::TexturePainter& q, float grow, glm::vec4 color) {
@@ -168,7 +153,7 @@ const rn::Sprite& MenuIcons::Lock() {
 }
 
 const rn::Sprite& MenuIcons::Trash() {
-    static const rn::Sprite sprite = Icon("MenuTrash", [](rn::TexturePainter& p) {
+    static const rn::Sprite sprite = PaintedSprite("MenuTrash", [](rn::TexturePainter& p) {
         p.FillPolygon({{30, 92}, {98, 92}, {90, 12}, {38, 12}}, kWhite);
         p.FillRect({20, 96}, {108, 108}, kWhite, 5.0f);
         p.FillRect({50, 106}, {78, 118}, kWhite, 4.0f);
@@ -180,7 +165,7 @@ const rn::Sprite& MenuIcons::Trash() {
 }
 
 const rn::Sprite& MenuIcons::Power() {
-    static const rn::Sprite sprite = Icon("MenuPower", [](rn::TexturePainter& p) {
+    static const rn::Sprite sprite = PaintedSprite("MenuPower", [](rn::TexturePainter& p) {
         p.DrawArc({kMid, 58.0f}, 38.0f, 120.0f, 420.0f, 12.0f, kWhite);
         p.DrawLine({kMid, 60.0f}, {kMid, 112.0f}, 12.0f, kWhite);
     });
@@ -188,7 +173,7 @@ const rn::Sprite& MenuIcons::Power() {
 }
 
 const rn::Sprite& MenuIcons::Speaker() {
-    static const rn::Sprite sprite = Icon("MenuSpeaker", [](rn::TexturePainter& p) {
+    static const rn::Sprite sprite = PaintedSprite("MenuSpeaker", [](rn::TexturePainter& p) {
         p.FillPolygon({{22, 48}, {44, 48}, {70, 24}, {70, 104}, {44, 80}, {22, 80}}, kWhite);
         p.DrawArc({70.0f, kMid}, 20.0f, -50.0f, 50.0f, 8.0f, kWhite);
         p.DrawArc({70.0f, kMid}, 36.0f, -50.0f, 50.0f, 8.0f, kWhite);
@@ -197,7 +182,7 @@ const rn::Sprite& MenuIcons::Speaker() {
 }
 
 const rn::Sprite& MenuIcons::Plus() {
-    static const rn::Sprite sprite = Icon("MenuPlus", [](rn::TexturePainter& p) {
+    static const rn::Sprite sprite = PaintedSprite("MenuPlus", [](rn::TexturePainter& p) {
         p.FillCircle({kMid, kMid}, 60.0f, {0.12f, 0.45f, 0.20f, 1.0f});
         p.FillCircle({kMid, kMid}, 52.0f, kGreen);
         p.DrawLine({kMid, 32.0f}, {kMid, 96.0f}, 16.0f, kWhite);
@@ -207,7 +192,7 @@ const rn::Sprite& MenuIcons::Plus() {
 }
 
 const rn::Sprite& MenuIcons::Close() {
-    static const rn::Sprite sprite = Icon("MenuClose", [](rn::TexturePainter& p) {
+    static const rn::Sprite sprite = PaintedSprite("MenuClose", [](rn::TexturePainter& p) {
         p.DrawLine({30, 30}, {98, 98}, 16.0f, kWhite);
         p.DrawLine({30, 98}, {98, 30}, 16.0f, kWhite);
     });
@@ -215,7 +200,7 @@ const rn::Sprite& MenuIcons::Close() {
 }
 
 const rn::Sprite& MenuIcons::Badge() {
-    static const rn::Sprite sprite = Icon("MenuBadge", [](rn::TexturePainter& p) {
+    static const rn::Sprite sprite = PaintedSprite("MenuBadge", [](rn::TexturePainter& p) {
         p.FillCircle({kMid, kMid}, 60.0f, kWhite);
         p.FillCircle({kMid, kMid}, 52.0f, kRed);
         p.DrawLine({kMid, 52.0f}, {kMid, 96.0f}, 16.0f, kWhite);
@@ -225,7 +210,7 @@ const rn::Sprite& MenuIcons::Badge() {
 }
 
 const rn::Sprite& MenuIcons::Shine() {
-    static const rn::Sprite sprite = Icon("MenuShine", [](rn::TexturePainter& p) {
+    static const rn::Sprite sprite = PaintedSprite("MenuShine", [](rn::TexturePainter& p) {
         constexpr int kRays = 12;
         for (int ray = 0; ray < kRays; ++ray) {
             const float angle = static_cast<float>(ray) * 2.0f * std::numbers::pi_v<float> / kRays;
@@ -242,7 +227,7 @@ const rn::Sprite& MenuIcons::Shine() {
 
 const rn::Sprite& MenuIcons::SakuraBranch() {
     static const rn::Sprite sprite =
-        rn::Sprite::Create(Painted("MenuSakura", 512, 320, [](rn::TexturePainter& p) {
+        rn::Sprite::Create(PaintedTexture("MenuSakura", 512, 320, [](rn::TexturePainter& p) {
             // The bough from the right edge, thinning as it goes.
             const std::vector<glm::vec2> bough{{512, 300}, {420, 262}, {330, 246},
                                                {230, 212}, {140, 196}, {52, 160}};

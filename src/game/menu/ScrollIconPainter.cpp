@@ -1,26 +1,12 @@
 #include "game/menu/ScrollIconPainter.h"
 
-#include <functional>
-#include <memory>
-
-#include "engine/render/Texture.h"
 #include "engine/render/TexturePainter.h"
+#include "game/content/PaintedSprite.h"
 
 namespace {
 
-constexpr int kSize = 128;
 constexpr glm::vec2 kCenter{64.0f, 64.0f};
 constexpr glm::vec4 kWood{0.45f, 0.28f, 0.14f, 1.0f};
-
-rn::Sprite Draw(const std::string& name, const std::function<void(rn::TexturePainter&)>& paint,
-                glm::vec4 border = glm::vec4(0.0f)) {
-    auto texture = std::make_shared<rn::Texture>(name, kSize, kSize, glm::vec4(0.0f));
-    texture->SetWrapMode(rn::WrapMode::Clamp);
-    rn::TexturePainter painter(*texture);
-    paint(painter);
-    texture->Apply();
-    return rn::Sprite{texture, {0, 0, kSize, kSize}, {0, 0, 1, 1}, border};
-}
 
 void PaintPaper(rn::TexturePainter& paint, const ScrollIconRecipe& recipe) {
     const glm::vec4 paper(recipe.paper, 1.0f);
@@ -87,14 +73,14 @@ void PaintSymbol(rn::TexturePainter& paint, const ScrollIconRecipe& recipe) {
 }  // namespace
 
 rn::Sprite PaintScrollIcon(const std::string& name, const ScrollIconRecipe& recipe) {
-    return Draw(name, [&recipe](rn::TexturePainter& paint) {
+    return PaintedSprite(name, [&recipe](rn::TexturePainter& paint) {
         PaintPaper(paint, recipe);
         PaintSymbol(paint, recipe);
     });
 }
 
 const rn::Sprite& ScrollLockIcon() {
-    static const rn::Sprite sprite = Draw("ScrollLock", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("ScrollLock", [](rn::TexturePainter& paint) {
         paint.FillRing({64, 76}, 22.0f, 9.0f, {0.58f, 0.61f, 0.66f, 1.0f});
         paint.FillRect({32, 18}, {96, 76}, {0.86f, 0.66f, 0.20f, 1.0f}, 8.0f);
         paint.FillCircle({64, 54}, 8.0f, {0.22f, 0.16f, 0.08f, 1.0f});
@@ -104,7 +90,7 @@ const rn::Sprite& ScrollLockIcon() {
 }
 
 const rn::Sprite& ScrollTickIcon() {
-    static const rn::Sprite sprite = Draw("ScrollTick", [](rn::TexturePainter& paint) {
+    static const rn::Sprite sprite = PaintedSprite("ScrollTick", [](rn::TexturePainter& paint) {
         paint.DrawLine({24, 66}, {52, 36}, 16.0f, glm::vec4(1.0f));
         paint.DrawLine({52, 36}, {104, 96}, 16.0f, glm::vec4(1.0f));
     });
@@ -113,8 +99,8 @@ const rn::Sprite& ScrollTickIcon() {
 
 const rn::Sprite& ScrollFrameIcon() {
     constexpr float kInset = 10.0f;
-    constexpr float kFar = kSize - kInset;
-    static const rn::Sprite sprite = Draw(
+    constexpr float kFar = kPaintedSpriteSize - kInset;
+    static const rn::Sprite sprite = PaintedSprite(
         "ScrollFrame",
         [](rn::TexturePainter& paint) {
             // Round stroke ends make the corners.

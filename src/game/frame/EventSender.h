@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 
 #include "game/frame/AbilityTipe.h"
@@ -80,7 +81,7 @@ public:
     static inline EventSlot<ScrollsName> getScrollForAd;
     static inline EventSlot<int> scrollUpdatePrice;
     static inline EventSlot<IconTipe, int, glm::vec2, glm::vec2> spawnIcons;  // kind, count, start, end
-    static inline EventSlot<std::string> showWarningMassage;                  // an empty text clears it
+    static inline EventSlot<std::optional<std::string>> showWarningMassage;   // no text clears it
     static inline EventSlot<UIButtonTipe> buttonTipe;
     static inline EventSlot<AdRewardTipe, std::string, Sprite> showInGamePopUp;
     static inline EventSlot<AdRewardTipe> showAd;

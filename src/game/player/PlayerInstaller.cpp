@@ -94,7 +94,7 @@ void PlayerInstaller::SetPointer() {
         canInst = false;
     } else if (warningTipe != WarningTipe::Ground) {
         warningTipe = WarningTipe::Ground;
-        EventSender::showWarningMassage.Raise(std::string());
+        EventSender::showWarningMassage.Raise(std::nullopt);
     }
 
     // A training spot wins over anything else the ray met.

@@ -33,6 +33,10 @@ nlohmann::json PayloadJson(const std::string& value) {
     return value;
 }
 
+nlohmann::json PayloadJson(const std::optional<std::string>& value) {
+    return value ? nlohmann::json(*value) : nlohmann::json();
+}
+
 nlohmann::json PayloadJson(glm::vec2 value) {
     return nlohmann::json::array({ShortestDouble(value.x), ShortestDouble(value.y)});
 }

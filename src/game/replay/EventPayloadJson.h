@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -16,6 +17,8 @@ nlohmann::json PayloadJson(bool value);
 nlohmann::json PayloadJson(int value);
 nlohmann::json PayloadJson(float value);
 nlohmann::json PayloadJson(const std::string& value);
+// An absent text is null.
+nlohmann::json PayloadJson(const std::optional<std::string>& value);
 nlohmann::json PayloadJson(glm::vec2 value);
 nlohmann::json PayloadJson(glm::vec3 value);
 nlohmann::json PayloadJson(const Sprite& value);

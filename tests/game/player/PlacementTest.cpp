@@ -76,7 +76,7 @@ TEST_F(Placement, PointerStartsAtTheInstallerAndFollowsTheGroundTintedByWhetherT
 
 TEST_F(Placement, TheWarningIsClearedOnceEachTimeThePointerComesBackToFreeGround) {
     PointAt(kFree);
-    EXPECT_THAT(heard.warnings, ElementsAre(""));
+    EXPECT_THAT(heard.warnings, ElementsAre(std::nullopt));
     PointAt(kOtherFree);
     EXPECT_EQ(heard.warnings.size(), 1u);
 
@@ -88,7 +88,7 @@ TEST_F(Placement, TheWarningIsClearedOnceEachTimeThePointerComesBackToFreeGround
     PointAt(kOnObstacle);
     PointAt(kInSight);
     EXPECT_EQ(heard.warnings.size(), 2u);
-    EXPECT_THAT(heard.warnings, ElementsAre("", ""));
+    EXPECT_THAT(heard.warnings, ElementsAre(std::nullopt, std::nullopt));
 }
 
 TEST_F(Placement, ActionDropsTheNinjaTwoUnitsAboveTheSpotFacingTheGroundPieceAndItLands) {

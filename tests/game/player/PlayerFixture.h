@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ namespace player_test {
 
 // What the player's components told the rest of the game, in order.
 struct Heard {
-    std::vector<std::string> warnings;
+    std::vector<std::optional<std::string>> warnings;
     std::vector<SoundTipe> sounds;
     std::vector<glm::ivec2> jumps;      // moves left, moves at start
     std::vector<glm::ivec2> hitPoints;  // last route point index, reflections allowed
@@ -44,7 +45,7 @@ struct Heard {
     int reInstalls = 0;
     int attackAnims = 0;
 
-    void Warning(std::string text) { warnings.push_back(std::move(text)); }
+    void Warning(std::optional<std::string> text) { warnings.push_back(std::move(text)); }
     void Sound(SoundTipe sound) { sounds.push_back(sound); }
     void Jump(int left, int max) { jumps.emplace_back(left, max); }
     void HitPoint(int last, int allowed) { hitPoints.emplace_back(last, allowed); }

@@ -1,0 +1,32 @@
+#include "game/scenes/WarningLine.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/hud/HudIcons.h"
+#include "game/hud/WarningManager.h"
+#include "game/scenes/UiParts.h"
+
+namespace {
+
+using namespace UiParts;
+
+// Reference units; clear of the ability buttons below it, and narrow enough for an upright phone.
+constexpr glm::vec2 kLineSize{1000.0f, 110.0f};
+constexpr float kAboveBottom = 300.0f;
+constexpr glm::vec4 kWarningColor{1.0f, 0.86f, 0.35f, 1.0f};
+
+}  // namespace
+
+WarningManager& BuildWarningLine(rn::Transform& hud) {
+    rn::GameObject& line = Element("Warning", hud, At(kBottomCenter, {0.0f, kAboveBottom}, kLineSize));
+    rn::Image& background = Picture(line, HudIcons::Panel(), kShade);
+    rn::Text& text = Label(Stretched("Text", line.transform()), 48.0f, rn::TextAnchor::MiddleCenter, true);
+    text.SetColor(kWarningColor);
+
+    WarningManager& manager = Dormant<WarningManager>(line);
+    manager.warningText = &text;
+    manager.bgImage = &background;
+    line.SetActive(true);
+    return manager;
+}

@@ -5,11 +5,12 @@ usage: play_through.py GAME_EXECUTABLE SOURCE_DIR WORK_DIR
 
 Training on the first start, the menu with its balances, level 1 won with three stars, "Menu"
 banking the coins, a gem purchase, quitting and starting again, and the stored record at the end.
-Pictures of every step go to WORK_DIR/shots; they are removed after a clean run and kept after a
-failure.
+Pictures of every step go to WORK_DIR/shots; they are kept after a failure, and after a clean run
+too when RN_E2E_KEEP_SHOTS is set.
 """
 
 import json
+import os
 import re
 import shutil
 import sys
@@ -161,7 +162,8 @@ def main():
         check(record["tutorial"] is False, "the stored record still offers training")
         check(record["levelInfos"][0]["stars"] == 3, f"stored level 1 stars: {record['levelInfos'][0]}")
         print("play-through: 1 passed, 0 failed")
-        shutil.rmtree(shots)
+        if not os.environ.get("RN_E2E_KEEP_SHOTS"):
+            shutil.rmtree(shots)
         return 0
     except StepFailed as failure:
         if game:

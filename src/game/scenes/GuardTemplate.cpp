@@ -1,6 +1,7 @@
 #include "game/scenes/GuardTemplate.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 #include <vector>
@@ -55,7 +56,11 @@ constexpr glm::vec4 kSoulColor{0.75f, 0.92f, 1.0f, 0.85f};
 
 constexpr glm::vec4 kUniform{0.18f, 0.24f, 0.42f, 1.0f};
 constexpr glm::vec4 kTrousers{0.12f, 0.14f, 0.22f, 1.0f};
-constexpr glm::vec4 kHood{0.14f, 0.18f, 0.32f, 1.0f};
+constexpr glm::vec4 kBoots{0.08f, 0.07f, 0.07f, 1.0f};
+constexpr glm::vec4 kBelt{0.1f, 0.08f, 0.06f, 1.0f};
+constexpr glm::vec4 kBadge{0.95f, 0.8f, 0.25f, 1.0f};
+constexpr glm::vec4 kCap{0.1f, 0.14f, 0.3f, 1.0f};
+constexpr glm::vec4 kSkin{0.92f, 0.76f, 0.62f, 1.0f};
 constexpr glm::vec4 kFace{0.95f, 0.82f, 0.70f, 1.0f};
 
 // The parts a guard's body is made of (and breaks into), in the guard's frame.
@@ -97,32 +102,57 @@ Box PartsBox(unsigned parts) {
     return box;
 }
 
-glm::mat4 At(const glm::vec3& position) {
-    return glm::translate(glm::mat4(1.0f), position);
+glm::mat4 At(const glm::vec3& position, const glm::vec3& degrees = glm::vec3(0.0f)) {
+    return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(glm::quat(glm::radians(degrees)));
 }
 
 // The chosen parts with `origin` (in the guard's frame) as the mesh's origin; the face is sub-mesh 1.
+// Each part stays inside its box, which is also its piece's collider when the body breaks.
 std::shared_ptr<rn::Mesh> PartsMesh(unsigned parts, const glm::vec3& origin) {
     rn::MeshBuilder builder;
     builder.SetSubMesh(0);
     if (parts & kLegs) {
-        builder.SetColor(kTrousers)
-            .SetPlacement(At(PartBox(kLegs).center() - origin))
-            .AddCylinder(0.22f, kLegsTop, 10);
+        for (const float side : {-1.0f, 1.0f}) {
+            builder.SetColor(kTrousers)
+                .SetPlacement(At(glm::vec3(side * 0.11f, 0.47f, 0.0f) - origin))
+                .AddCylinder(0.1f, 0.86f, 8);
+            builder.SetColor(kBoots)
+                .SetPlacement(At(glm::vec3(side * 0.11f, 0.06f, 0.05f) - origin))
+                .AddBox({0.16f, 0.12f, 0.28f});
+        }
     }
     if (parts & kTorso) {
+        const glm::vec3 torso = PartBox(kTorso).center();
         builder.SetColor(kUniform)
-            .SetPlacement(At(PartBox(kTorso).center() - origin))
-            .AddCapsule(kBodyRadius - 0.03f, kTorsoTop - kLegsTop + 0.3f, 12, 6);
+            .SetPlacement(At(torso - origin))
+            .AddCapsule(kBodyRadius - 0.08f, kTorsoTop - kLegsTop + 0.1f, 12, 5);
+        for (const float side : {-1.0f, 1.0f}) {
+            builder
+                .SetPlacement(
+                    At(torso + glm::vec3(side * 0.27f, 0.0f, 0.0f) - origin, {0.0f, 0.0f, side * 8.0f}))
+                .AddCapsule(0.075f, 0.56f, 8, 3);
+        }
+        builder.SetColor(kBelt)
+            .SetPlacement(At(glm::vec3(0.0f, kLegsTop + 0.05f, 0.0f) - origin))
+            .AddCylinder(kBodyRadius - 0.07f, 0.08f, 12);
+        builder.SetColor(kBadge)
+            .SetPlacement(At(torso + glm::vec3(-0.12f, 0.12f, kBodyRadius - 0.1f) - origin))
+            .AddBox({0.08f, 0.08f, 0.04f});
     }
     if (parts & kHead) {
         const glm::vec3 head{0.0f, kHeadCenter, 0.0f};
-        builder.SetColor(kHood).SetPlacement(At(head - origin)).AddSphere(kHeadRadius, 12, 8);
-        // The face: a band across the front of the hood.
+        builder.SetColor(kSkin).SetPlacement(At(head - origin)).AddSphere(kHeadRadius - 0.02f, 12, 8);
+        // The cap: a crown over the head and a brim over the eyes.
+        builder.SetColor(kCap)
+            .SetPlacement(At(head + glm::vec3(0.0f, 0.12f, 0.0f) - origin))
+            .AddCylinder(kHeadRadius - 0.01f, 0.12f, 12);
+        builder.SetPlacement(At(head + glm::vec3(0.0f, 0.07f, 0.15f) - origin, {-8.0f, 0.0f, 0.0f}))
+            .AddBox({0.34f, 0.03f, 0.18f});
+        // The face: a band across the front of the head.
         builder.SetSubMesh(1)
             .SetColor(glm::vec4(1.0f))
-            .SetPlacement(At(head + glm::vec3(0.0f, 0.02f, kHeadRadius - 0.05f) - origin))
-            .AddBox({0.36f, 0.14f, 0.1f});
+            .SetPlacement(At(head + glm::vec3(0.0f, -0.04f, kHeadRadius - 0.07f) - origin))
+            .AddBox({0.34f, 0.13f, 0.1f});
     }
     return builder.Build("guard");
 }

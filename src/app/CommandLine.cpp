@@ -26,6 +26,28 @@ std::string ParsePositiveInt(const std::string& text, const char* option, std::o
     return "";
 }
 
+// The platforms a desktop can pretend to be, so their layouts and touch play can be tried.
+std::string ParsePlatform(const std::string& text, Options& out) {
+    struct Pretended {
+        const char* name;
+        RuntimePlatform platform;
+        bool mobileBrowser;
+    };
+    static constexpr Pretended kPretended[] = {
+        {"android", RuntimePlatform::Android, false},
+        {"web-mobile", RuntimePlatform::WebGLPlayer, true},
+        {"web-desktop", RuntimePlatform::WebGLPlayer, false},
+    };
+    for (const Pretended& pretended : kPretended) {
+        if (text == pretended.name) {
+            out.platform = pretended.platform;
+            out.mobileBrowser = pretended.mobileBrowser;
+            return "";
+        }
+    }
+    return "--platform needs android, web-mobile or web-desktop, not '" + text + "'";
+}
+
 std::string ParseSeed(const std::string& text, std::optional<std::uint32_t>& out) {
     std::uint32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -75,6 +97,9 @@ const std::vector<OptionSpec>& Specs() {
         {"--grant-rewards", nullptr,
          "developer switch: grant every reward offered for an advertisement at once",
          [](Options& o, const std::string&) { return o.grantRewards = true, std::string(); }},
+        {"--platform", "NAME",
+         "play as on android, web-mobile or web-desktop (the phone layout, on-screen controls)",
+         [](Options& o, const std::string& v) { return ParsePlatform(v, o); }},
         {"--print-ui", nullptr,
          "developer switch: print the buttons, texts and camera on screen as a JSON line 4 times a second",
          [](Options& o, const std::string&) { return o.printUi = true, std::string(); }},

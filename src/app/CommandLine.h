@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
+
 namespace rn {
 
 struct Options {
@@ -27,6 +29,9 @@ struct Options {
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> saveFile;
     std::optional<std::filesystem::path> exportSounds;
+    // The platform the game takes itself to run on; --platform pretends another one.
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    bool mobileBrowser = false;
 };
 
 struct ParseResult {

@@ -13,6 +13,8 @@
 namespace rn {
 
 void StartGame(const GameStart& start) {
+    Application::platform = start.platform;
+    Application::isMobileBrowser = start.mobileBrowser;
     ResetGameFlagsToProgramStart();
     if (start.seed) {
         Random::InitState(*start.seed);

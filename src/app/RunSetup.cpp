@@ -85,6 +85,8 @@ std::optional<GameStart> GameStartFrom(const Options& options, const PlayScript*
     }
     start.seed = options.seed ? options.seed : script ? script->seed : std::nullopt;
     start.grantRewards = options.grantRewards;
+    start.platform = options.platform;
+    start.mobileBrowser = options.mobileBrowser;
     return start;
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 GameStart StartOf(const ScenarioGame::Setup& setup) {
     GameStart start{setup.dataFolder, setup.levelFile, setup.save, setup.seed};
+    start.platform = setup.platform;
+    start.mobileBrowser = setup.mobileBrowser;
     if (!start.levelFile && setup.level) {
         start.levelFile = ShippedLevelFile(*setup.level);
         if (!start.levelFile) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EngineSystems.h"
+#include "engine/core/Application.h"
 #include "game/replay/PlayScript.h"
 #include "game/replay/RunSummary.h"
 #include "game/replay/ScriptRunner.h"
@@ -37,6 +38,8 @@ public:
         std::optional<SaveObject> save = std::nullopt;                  // the record the game starts from
         std::uint32_t seed = 0;  // always seeded, so every test starts alike
         glm::ivec2 screen{1280, 720};
+        RuntimePlatform platform = RuntimePlatform::LinuxPlayer;  // as --platform pretends it
+        bool mobileBrowser = false;
     };
 
     // Throws std::invalid_argument for a level name that is not a shipped level.

@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"Negative", {"--frames", "-3"}, "positive whole number"},
         BadCommandLine{"StrayArgument", {"--headless", "level.json"}, "unknown option 'level.json'"},
         BadCommandLine{"NegativeSeed", {"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
+        BadCommandLine{"UnknownPlatform",
+                       {"--platform", "ios"},
+                       "--platform needs android, web-mobile or web-desktop, not 'ios'"},
         BadCommandLine{
             "RecordHeadless", {"--headless", "--record", "x.play.json"}, "--record writes down live play"}),
     [](const auto& info) { return info.param.name; });

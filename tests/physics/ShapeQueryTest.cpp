@@ -92,7 +92,7 @@ TEST_F(PhysicsFixture, BoundsCoverTheShapeWhereItIsNow) {
     crate->transform().SetLocalScale({2, 1, 1});
     auto& box = AddBox(crate, {1, 1, 3});
     box.SetCenter({0, 1, 0});
-    Bounds bounds = box.bounds();
+    Aabb bounds = box.bounds();
     ExpectNear(bounds.center, {1, 3, 3});
     ExpectNear(bounds.size(), {3, 1, 2});
     ExpectNear(bounds.min(), {-0.5f, 2.5f, 2});
@@ -112,7 +112,7 @@ void ExpectOutwardTriangles(const Collider& collider, const glm::vec3& inside, s
     std::vector<int> indices{0, 0, 0};
     collider.AppendWorldTriangles(vertices, indices);
     ASSERT_EQ(indices.size(), 3 + triangles * 3);
-    const Bounds bounds = collider.bounds();
+    const Aabb bounds = collider.bounds();
     for (std::size_t i = 3; i < indices.size(); i += 3) {
         ASSERT_GE(indices[i], 1);
         const glm::vec3 a = vertices[indices[i]];

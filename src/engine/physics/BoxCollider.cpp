@@ -32,7 +32,7 @@ glm::vec3 BoxCollider::ClosestPointLocal(const glm::vec3& point, const glm::vec3
     return shape::ClosestPointOnBox(point, HalfExtents(scale));
 }
 
-Bounds BoxCollider::BoundsAt(const Pose& shapePose) const {
+Aabb BoxCollider::BoundsAt(const Pose& shapePose) const {
     const glm::mat3 axes = glm::mat3_cast(shapePose.rotation);
     const glm::vec3 half = HalfExtents(shapePose.scale);
     glm::vec3 extents(0.0f);

@@ -63,7 +63,7 @@ glm::vec3 CapsuleCollider::ClosestPointLocal(const glm::vec3& point, const glm::
     return distance <= sizes.radius ? point : spine + out * (sizes.radius / distance);
 }
 
-Bounds CapsuleCollider::BoundsAt(const Pose& shapePose) const {
+Aabb CapsuleCollider::BoundsAt(const Pose& shapePose) const {
     const Scaled sizes = ScaledSizes(shapePose.scale);
     const glm::vec3 top = shapePose.rotation * shape::UnitAxis(direction_) * sizes.halfSegment;
     return {shapePose.position, glm::abs(top) + glm::vec3(sizes.radius)};

@@ -45,7 +45,7 @@ Pose Collider::ShapePose() const {
     return pose;
 }
 
-Bounds Collider::bounds() const {
+Aabb Collider::bounds() const {
     return BoundsAt(ShapePose());
 }
 

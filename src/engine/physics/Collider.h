@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Aabb.h"
 #include "engine/core/Component.h"
-#include "engine/physics/Bounds.h"
 #include "engine/physics/Pose.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/ShapeMath.h"
@@ -38,7 +38,7 @@ public:
     Rigidbody* attachedRigidbody() const { return body_; }
 
     // World-space box around the shape where its transform is now.
-    Bounds bounds() const;
+    Aabb bounds() const;
     // The point of the shape nearest to `point`; a point inside a solid shape is its own answer.
     glm::vec3 ClosestPoint(const glm::vec3& point) const;
     // The surface as world-space triangles, each with cross(b - a, c - a) facing outwards.
@@ -60,7 +60,7 @@ protected:
     virtual std::optional<shape::LocalHit> RaycastLocal(const glm::vec3& origin, const glm::vec3& direction,
                                                         float maxDistance, const glm::vec3& scale) const = 0;
     virtual glm::vec3 ClosestPointLocal(const glm::vec3& point, const glm::vec3& scale) const = 0;
-    virtual Bounds BoundsAt(const Pose& shapePose) const = 0;
+    virtual Aabb BoundsAt(const Pose& shapePose) const = 0;
 
 private:
     friend class PhysicsWorld;

@@ -127,7 +127,7 @@ glm::vec3 MeshCollider::ClosestPointLocal(const glm::vec3& point, const glm::vec
     return nearest;
 }
 
-Bounds MeshCollider::BoundsAt(const Pose& shapePose) const {
+Aabb MeshCollider::BoundsAt(const Pose& shapePose) const {
     if (vertices_.empty()) {
         return {shapePose.position, glm::vec3(0.0f)};
     }
@@ -138,7 +138,7 @@ Bounds MeshCollider::BoundsAt(const Pose& shapePose) const {
         low = glm::min(low, world);
         high = glm::max(high, world);
     }
-    return Bounds::FromMinMax(low, high);
+    return Aabb::FromMinMax(low, high);
 }
 
 void MeshCollider::AppendWorldTriangles(std::vector<glm::vec3>& vertices, std::vector<int>& indices) const {

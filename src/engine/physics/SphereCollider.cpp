@@ -32,7 +32,7 @@ glm::vec3 SphereCollider::ClosestPointLocal(const glm::vec3& point, const glm::v
     return distance <= radius ? point : point * (radius / distance);
 }
 
-Bounds SphereCollider::BoundsAt(const Pose& shapePose) const {
+Aabb SphereCollider::BoundsAt(const Pose& shapePose) const {
     return {shapePose.position, glm::vec3(ScaledRadius(shapePose.scale))};
 }
 

@@ -18,7 +18,7 @@ private:
     std::optional<shape::LocalHit> RaycastLocal(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, const glm::vec3& scale) const override;
     glm::vec3 ClosestPointLocal(const glm::vec3& point, const glm::vec3& scale) const override;
-    Bounds BoundsAt(const Pose& shapePose) const override;
+    Aabb BoundsAt(const Pose& shapePose) const override;
 
     float radius_ = 0.5f;
 };

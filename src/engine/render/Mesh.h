@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/type_precision.hpp>
 
-#include "engine/render/Aabb.h"
+#include "engine/core/Aabb.h"
 
 namespace rn {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Aabb.h"
+#include "engine/core/Aabb.h"
 #include "engine/render/Registry.h"
 
 namespace rn {

@@ -13,7 +13,7 @@ void Bounds::OnDisable() {
 
 void Bounds::SetUpBounds() {
     if (col) {
-        const rn::Bounds world = col->bounds();
+        const rn::Aabb world = col->bounds();
         maxX = 2.0f * world.extents.x;
         maxZ = 2.0f * world.extents.z;
     } else {

@@ -32,7 +32,7 @@ TEST_F(TrapField, EachKindOfTheLevelFileBecomesItsTrapOnTheTrapLayer) {
     const ElectricTrap& gridTrap = *Grids()[0];
     ASSERT_TRUE(gridTrap.grid);
     EXPECT_TRUE(gridTrap.grid->transform().IsChildOf(gridTrap.transform()));
-    const rn::Bounds volume = gridTrap.GetComponent<rn::Collider>()->bounds();
+    const rn::Aabb volume = gridTrap.GetComponent<rn::Collider>()->bounds();
     EXPECT_NEAR(volume.size().x, 3.0f, 1e-3f);
     EXPECT_NEAR(volume.size().z, 1.5f, 1e-3f);
     const ElectricTrap& switchTrap = Switch();

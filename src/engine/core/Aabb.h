@@ -4,7 +4,7 @@
 
 namespace rn {
 
-// An axis-aligned box, as renderers report their extent in the world.
+// An axis-aligned box: how far a renderer or a collider reaches in the world.
 struct Aabb {
     glm::vec3 center{0.0f};
     glm::vec3 extents{0.0f};  // half the size along each axis

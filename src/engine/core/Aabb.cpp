@@ -1,4 +1,4 @@
-#include "engine/render/Aabb.h"
+#include "engine/core/Aabb.h"
 
 #include <cmath>
 

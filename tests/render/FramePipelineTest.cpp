@@ -20,6 +20,20 @@ namespace {
 
 using FramePipeline = OffscreenRender;
 
+// Counts the heap allocations made while it lives (one at a time).
+class AllocationCounter {
+public:
+    AllocationCounter() : before_(bench::CountedAllocations()) { bench::CountAllocations(true); }
+    ~AllocationCounter() { bench::CountAllocations(false); }
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
+
+    int count() const { return static_cast<int>(bench::CountedAllocations() - before_); }
+
+private:
+    std::size_t before_;
+};
+
 TEST_F(FramePipeline, InterfacePassDrawsOverTheSceneInScreenPixels) {
     MakeCamera({0, 0, -5}, {0, 0, 1, 1});
     GameObject* wall = GameObject::Create("wall");

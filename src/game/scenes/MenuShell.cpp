@@ -158,10 +158,8 @@ void BuildShellDialogs(rn::Transform& main, MenuUI& menuUI) {
 }
 
 void BuildRewardIcons() {
-    rn::GameObject* root = rn::GameObject::Create("RewardIconsCanvas");
-    rn::RequireRectTransform(*root);
-    root->AddComponent<rn::Canvas>().SetSortingOrder(20);
-    rn::GameObject* burst = rn::GameObject::Create("IconsSpownAndAnimation", &root->transform());
+    rn::Canvas& root = RootCanvas("RewardIconsCanvas", 20);
+    rn::GameObject* burst = rn::GameObject::Create("IconsSpownAndAnimation", &root.transform());
     rn::RequireRectTransform(*burst);
     IconsSpownAndAnimation& icons = burst->AddComponent<IconsSpownAndAnimation>();
     icons.coinTemplate = FlyingIcon(MenuIcons::Currency().coin);

@@ -27,14 +27,6 @@ constexpr glm::vec2 kChoiceSize{360.0f, 120.0f};
 constexpr float kChoicesY = -220.0f;
 constexpr glm::vec4 kFreeColor{0.85f, 0.68f, 0.10f, 1.0f};
 
-rn::Canvas& PopUpCanvas() {
-    rn::GameObject* object = rn::GameObject::Create("CanvasRewardPopUp");
-    rn::RequireRectTransform(*object);
-    rn::Canvas& canvas = object->AddComponent<rn::Canvas>();
-    canvas.SetSortingOrder(kPopUpSortingOrder);
-    return canvas;
-}
-
 // A group of two choices side by side at the bottom of the panel.
 rn::GameObject& Choices(const char* name, rn::Transform& panel) {
     return Element(name, panel, Centered({0.0f, kChoicesY}, {kPanelSize.x - 80.0f, kChoiceSize.y}));
@@ -104,7 +96,7 @@ RewardOffers BuildRewardPopUp(rn::Transform& hud, std::shared_ptr<const ScrollCo
                                 HudIcons::Gem()};
 
     BuildOfferButtons(hud, popUp, timer);
-    rn::Canvas& canvas = PopUpCanvas();
+    rn::Canvas& canvas = RootCanvas("CanvasRewardPopUp", kPopUpSortingOrder);
     popUp.popUpCanvas = &canvas;
     BuildPanel(Dialog(canvas.transform(), kPanelSize).transform(), popUp);
 

@@ -1,6 +1,7 @@
 #include "engine/input/InputActionAsset.h"
 
 #include "engine/input/InputError.h"
+#include "engine/input/NamedLookup.h"
 
 namespace rn {
 
@@ -19,12 +20,7 @@ void InputActionAsset::Disable() {
 }
 
 InputActionMap* InputActionAsset::FindMap(std::string_view nameOrId) const {
-    for (const auto& map : maps_) {
-        if (map->name() == nameOrId || (!map->id().empty() && map->id() == nameOrId)) {
-            return map.get();
-        }
-    }
-    return nullptr;
+    return FindByNameOrId(maps_, nameOrId);
 }
 
 InputActionMap& InputActionAsset::GetMap(std::string_view nameOrId) const {

@@ -1,6 +1,7 @@
 #include "engine/input/InputActionMap.h"
 
 #include "engine/input/InputError.h"
+#include "engine/input/NamedLookup.h"
 
 namespace rn {
 
@@ -22,12 +23,7 @@ void InputActionMap::Disable() {
 }
 
 InputAction* InputActionMap::FindAction(std::string_view nameOrId) const {
-    for (const auto& action : actions_) {
-        if (action->name() == nameOrId || (!action->id().empty() && action->id() == nameOrId)) {
-            return action.get();
-        }
-    }
-    return nullptr;
+    return FindByNameOrId(actions_, nameOrId);
 }
 
 InputAction& InputActionMap::GetAction(std::string_view nameOrId) const {

@@ -76,8 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "/level: no level file \"99.json\""},
         Malformed{"BadScreen", R"({"screen": [1280.5, 720], "steps": []})",
                   "/screen: expected a size in whole pixels"},
-        Malformed{"BadSaveField", R"({"save": {"coins": "many"}, "steps": []})", "/save/coins: expected"}),
+        Malformed{"BadSaveField", R"({"save": {"coins": "many"}, "steps": []})", "/save/coins: expected"},
+        Malformed{"StarsBeyondThree", R"({"expectStars": 4, "steps": []})",
+                  "/expectStars: must be between 0 and 3"}),
     [](const auto& info) { return info.param.name; });
+
+TEST(PlayScript, ASolutionMayStateTheStarsItWinsWith) {
+    const ScriptLoad load = ParsePlayScript(R"({"expectStars": 2, "steps": ["act"]})", "s.play.json");
+    EXPECT_TRUE(load.script) << load.errors.front();
+}
 
 TEST(PlayScript, EveryProblemOfAScriptIsReportedInOnePass) {
     const ScriptLoad load = ParsePlayScript(

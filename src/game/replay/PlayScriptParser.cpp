@@ -324,6 +324,11 @@ void ReadStart(const JsonReader& root, PlayScript& script, std::vector<std::stri
         }
         script.screen = glm::ivec2(size);
     }
+    // A shipped solution states the fewest stars it wins with; its test reads the number, the run
+    // only checks that it is one.
+    if (root.Has("expectStars")) {
+        root.Integer("expectStars", 0, 0, 3);
+    }
     if (std::optional<JsonReader> save = root.Object("save")) {
         std::vector<std::string> problems;
         script.save = SaveObjectFromJson(save->value().dump(), problems);
@@ -345,7 +350,7 @@ ScriptLoad ParsePlayScript(std::string_view text, const std::string& fileName) {
     }
     std::vector<std::string> errors;
     const JsonReader root(*document, "", errors);
-    root.AllowOnly({"level", "seed", "save", "screen", "steps", "note"});
+    root.AllowOnly({"level", "seed", "save", "screen", "steps", "note", "expectStars"});
     PlayScript script;
     if (root.IsObject()) {
         ReadStart(root, script, errors);

@@ -147,34 +147,28 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates() {
+template <void (Component::*Hook)()>
+void World::RunOnStarted() {
+    // Components added during the pass wait for the next one.
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
         if (component && component->enableDelivered_ && component->started_) {
-            component->Update();
+            (component->*Hook)();
         }
     }
+}
+
+void World::RunUpdates() {
+    RunOnStarted<&Component::Update>();
 }
 
 void World::RunFixedUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component && component->enableDelivered_ && component->started_) {
-            component->FixedUpdate();
-        }
-    }
+    RunOnStarted<&Component::FixedUpdate>();
 }
 
 void World::RunLateUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component && component->enableDelivered_ && component->started_) {
-            component->LateUpdate();
-        }
-    }
+    RunOnStarted<&Component::LateUpdate>();
 }
 
 void World::RequestDestroy(GameObject& object) {

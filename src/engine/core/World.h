@@ -59,6 +59,9 @@ public:
     void Deliver(Component& component, bool enable);
 
 private:
+    // Calls the hook on every enabled, started component.
+    template <void (Component::*Hook)()>
+    void RunOnStarted();
     void DestroyComponentNow(Component& component);
     void Compact();
     void DestroyScene(Scene& scene);

@@ -274,7 +274,7 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {  // a number beyond double is out of range, not a syntax error
         Fail("input asset", std::string("not valid JSON: ") + error.what());
     }
     if (!root.is_object()) {

@@ -24,6 +24,7 @@
 #include "game/content/Faces.h"
 #include "game/enemies/EnemyController.h"
 #include "game/scenes/GameLayers.h"
+#include "game/scenes/UiParts.h"
 
 namespace {
 
@@ -69,11 +70,7 @@ void AddUnseenIcon(rn::GameObject& ninja) {
     rn::RequireRectTransform(canvas).SetSizeDelta(kUnseenIconSize);
     canvas.AddComponent<rn::Canvas>().SetRenderMode(rn::RenderMode::WorldSpace);
     canvas.AddComponent<RotateCanvasTowardsCamera>();
-    rn::GameObject* iconObject = rn::GameObject::Create("Icon", &canvas.transform());
-    rn::RectTransform& layout = rn::RequireRectTransform(*iconObject);
-    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    layout.SetSizeDelta({0.0f, 0.0f});
-    auto& icon = iconObject->AddComponent<rn::Image>();
+    auto& icon = UiParts::Stretched("Icon", canvas.transform()).AddComponent<rn::Image>();
     icon.SetSprite(EffectArt::UnseenIcon());
     icon.SetRaycastTarget(false);
     ninja.AddComponent<PlayerUI>().icon = &icon;

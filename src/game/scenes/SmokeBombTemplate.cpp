@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/hud/HudIcons.h"
 #include "game/player/SmokeBomb.h"
+#include "game/scenes/UiParts.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ rn::Image& Countdown(rn::Transform& parent) {
     rn::RequireRectTransform(*canvasObject).SetSizeDelta(kCountdownSize);
     canvasObject->AddComponent<rn::Canvas>().SetRenderMode(rn::RenderMode::WorldSpace);
 
-    rn::GameObject* iconObject = rn::GameObject::Create("BombIcon", &canvasObject->transform());
-    rn::RectTransform& layout = rn::RequireRectTransform(*iconObject);
-    layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    layout.SetSizeDelta({0.0f, 0.0f});
-    rn::Image& icon = iconObject->AddComponent<rn::Image>();
+    rn::Image& icon = UiParts::Stretched("BombIcon", canvasObject->transform()).AddComponent<rn::Image>();
     icon.SetSprite(HudIcons::Ability(AbilityTipe::SmokeBomb));
     icon.SetColor(kCountdownColor);
     icon.SetType(rn::Image::Type::Filled);

@@ -6,7 +6,8 @@
 namespace rn::test {
 namespace {
 
-// Found by fuzzing: a number beyond the range of double escaped as a JSON library exception.
+// A number beyond the range of double is reported by the JSON library as out of range rather than
+// as a syntax error; it used to escape the reader as that library exception.
 TEST(HostileInputAsset, NumberBeyondDoubleIsAnInputError) {
     EXPECT_THROW(InputActionAsset::FromJson(R"({"maps": [], "version": 1e400})"), InputError);
 }

@@ -69,19 +69,20 @@ TEST(GameExecutable, ScreenshotWithoutDisplayShowsTheLevelField) {
     EXPECT_EQ(width, 1280);
     EXPECT_EQ(height, 720);
     const auto at = [&](int x, int y) { return pixels + (y * width + x) * 4; };
-    const unsigned char* field = at(640, 420);  // grass in the middle of the first level
-    EXPECT_GT(field[1], field[0] + 40) << "green over red";
-    EXPECT_GT(field[1], field[2] + 40) << "green over blue";
+    // Most of the screen's middle is the first level's grass, whatever stands on it.
+    int grass = 0, sampled = 0;
+    for (int y = 240; y < 480; y += 8) {
+        for (int x = 430; x < 850; x += 8) {
+            const unsigned char* p = at(x, y);
+            grass += p[1] > p[0] + 40 && p[1] > p[2] + 40;
+            ++sampled;
+        }
+    }
+    EXPECT_GT(grass * 2, sampled) << grass << " of " << sampled << " sampled pixels are grass";
     const unsigned char* sky = at(1270, 710);  // beyond the field, the day's background
     EXPECT_GT(sky[2], sky[0] + 40) << "blue over red";
     stbi_image_free(pixels);
 }
-
-}  // namespace
-}  // namespace rn::test
-
-namespace rn::test {
-namespace {
 
 TEST(GameExecutable, ExportsEverySoundAsWav) {
     TempFolder out;

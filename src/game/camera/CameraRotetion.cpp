@@ -125,6 +125,10 @@ rn::Sequence CameraRotetion::TurnCamera() {
 
 void CameraRotetion::Turn(float degrees) {
     transform().Rotate({0.0f, degrees, 0.0f}, rn::Space::Self);
+    // The training's camera prompt asks to turn the camera as much as to zoom it.
+    if (GlobalGameBools::trainLevel) {
+        EventSender::cameraZoomRotate.Raise();
+    }
 }
 
 void CameraRotetion::ZoomStart() {

@@ -97,7 +97,8 @@ void PlayerController::OnScrollUpdated(ScrollsName) {
 }
 
 void PlayerController::Update() {
-    if (GlobalGameBools::gameIsOver) {
+    // While paused the clicks are the pause screen's, not the ninja's.
+    if (GlobalGameBools::gameIsOver || GlobalGameBools::pause) {
         return;
     }
     const auto controls = Controls();

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/content/Looks.h"
+#include "game/hud/PromptContainer.h"
 #include "game/level/LevelEnvironmentManager.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MaterialTiling.h"
@@ -14,6 +15,7 @@
 #include "game/scenes/GameLayers.h"
 #include "game/scenes/GuardTemplate.h"
 #include "game/scenes/LampTemplates.h"
+#include "game/scenes/PromptTemplate.h"
 #include "game/scenes/PropTemplates.h"
 #include "game/scenes/SearchlightTemplate.h"
 #include "game/scenes/TrapTemplates.h"
@@ -103,6 +105,9 @@ rn::Template FieldTemplate(LevelData level) {
             spot->GetComponent<rn::BoxCollider>()->SetTrigger(true);
             pieces.push_back(spot);
         }
+        for (const PromptSpot& spot : level.prompts) {
+            pieces.push_back(MakePrompt(spot));
+        }
         for (const GuardSetup& guard : level.guards) {
             pieces.push_back(MakeGuard(guard));
         }
@@ -142,6 +147,9 @@ rn::Template FieldTemplate(LevelData level) {
         auto& environment = root->AddComponent<LevelEnvironmentManager>();
         environment.environmentTipe = static_cast<EnvironmentTipe>(level.environment);
         environment.startFieldOfView = level.fieldOfView;
+        if (!level.prompts.empty()) {
+            environment.promptContainer = ShippedPromptContainer();
+        }
         root->AddComponent<rn::NavMeshSurface>().walkableLayerMask = Mask::Ground;
         root->AddComponent<NavMeshBuilder>();
         for (rn::GameObject* piece : pieces) {

@@ -11,19 +11,23 @@
 #include "game/content/LevelCatalogue.h"
 #include "game/content/LevelParser.h"
 #include "game/frame/GlobalGameBools.h"
+#include "game/hud/CursorLocker.h"
 #include "game/hud/UIUpdateManager.h"
 #include "game/level/GameFieldInstaller.h"
 #include "game/menu/ScrollContainer.h"
 #include "game/player/PlayerInstaller.h"
 #include "game/save/SaveController.h"
 #include "game/scenes/AbilityBar.h"
+#include "game/scenes/DeviceLayout.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/GameLayers.h"
 #include "game/scenes/GlobalPointer.h"
 #include "game/scenes/NinjaTemplate.h"
+#include "game/scenes/PauseScreen.h"
 #include "game/scenes/PointerTemplate.h"
 #include "game/scenes/RewardPopUpBuilder.h"
 #include "game/scenes/ScrollPage.h"
+#include "game/scenes/WarningLine.h"
 
 namespace {
 
@@ -101,6 +105,14 @@ void MakePlayerInstaller(rn::Camera& camera, const glm::vec3& pointerStart) {
     installer.blockedLayer = Mask::Blocked;
 }
 
+// The mouse stays in the window while a level is played; the locker gives it back with the scene.
+void MakeCursorLocker() {
+    rn::GameObject* object = rn::GameObject::Create("CursorLocker");
+    object->SetActive(false);
+    object->AddComponent<CursorLocker>().cursorState = CursorLocker::CursorState::Lock;
+    object->SetActive(true);
+}
+
 rn::Light& MakeSun() {
     rn::GameObject* sun = rn::GameObject::Create("Sun");
     sun->transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
@@ -137,4 +149,8 @@ void BuildGameScene(rn::Scene&) {
     rn::Transform& placedHud = hud.uiUpdateManager->canvasUI->transform();
     BuildAbilityBar(placedHud);
     BuildRewardPopUp(placedHud, scrolls);
+    rn::Transform& hudRoot = hud.uiUpdateManager->canvasGamePlay->transform();
+    BuildDeviceLayout(hudRoot, BuildPauseScreen(*hud.controlButtons));
+    BuildWarningLine(hudRoot);
+    MakeCursorLocker();
 }

@@ -1,0 +1,159 @@
+#include "game/content/PromptPictures.h"
+
+#include "engine/render/TexturePainter.h"
+#include "game/content/PictureStrokes.h"
+
+namespace {
+
+using namespace PictureStrokes;
+
+constexpr int kSize = 256;
+
+std::shared_ptr<rn::Texture> Prompt(const char* name, const Paint& paint) {
+    return Painted(name, kSize, [&paint](rn::TexturePainter& painter) {
+        Card(painter, kSize);
+        paint(painter);
+    });
+}
+
+// The scenes the two sets share; only the hint at what to press differs.
+void ToTheSpot(rn::TexturePainter& paint, glm::vec2 from) {
+    Spot(paint, {150.0f, 66.0f}, 40.0f);
+    Dotted(paint, from, {140.0f, 82.0f}, 5.0f, kWhite);
+}
+
+void TurningNinja(rn::TexturePainter& paint) {
+    const glm::vec2 ninja{92.0f, 84.0f};
+    Dotted(paint, ninja + glm::vec2(30.0f, 30.0f), ninja + glm::vec2(120.0f, 120.0f), 4.0f, kWhite);
+    CurvedArrow(paint, ninja, 56.0f, 200.0f, 60.0f, 12.0f, kLit);
+    Ninja(paint, ninja, 30.0f);
+}
+
+void Dash(rn::TexturePainter& paint) {
+    Ninja(paint, {52.0f, 78.0f}, 28.0f);
+    Arrow(paint, {88.0f, 78.0f}, {228.0f, 78.0f}, 16.0f, kWhite);
+    for (int i = 0; i < 3; ++i) {
+        const float y = 52.0f + 26.0f * static_cast<float>(i);
+        paint.DrawLine({100.0f, y - 6.0f}, {140.0f, y - 6.0f}, 4.0f, kInk);
+    }
+}
+
+void Strike(rn::TexturePainter& paint) {
+    Ninja(paint, {48.0f, 56.0f}, 26.0f);
+    Arrow(paint, {72.0f, 74.0f}, {168.0f, 140.0f}, 14.0f, kWhite);
+    Burst(paint, {190.0f, 158.0f}, 46.0f);
+    Guard(paint, {190.0f, 158.0f}, 26.0f);
+}
+
+void Throw(rn::TexturePainter& paint) {
+    Guard(paint, {204.0f, 140.0f}, 28.0f);
+    Dotted(paint, {48.0f, 52.0f}, {120.0f, 94.0f}, 3.5f, kWhite);
+    Kunai(paint, {172.0f, 124.0f}, {1.0f, 0.58f}, 64.0f);
+}
+
+// The kunai's ability button, as the ability bar shows it.
+void KunaiButton(rn::TexturePainter& paint, glm::vec2 center) {
+    const glm::vec2 half{30.0f, 30.0f};
+    paint.FillRect(center - half - 3.0f, center + half + 3.0f, kInk, 12.0f);
+    paint.FillRect(center - half, center + half, kControl, 10.0f);
+    Kunai(paint, center + glm::vec2(20.0f, 20.0f), {1.0f, 1.0f}, 56.0f);
+}
+
+std::vector<std::shared_ptr<rn::Texture>> MouseAndKeyboard() {
+    return {
+        Prompt("PromptPositionPC",
+               [](rn::TexturePainter& paint) {
+                   ToTheSpot(paint, {64.0f, 170.0f});
+                   Cursor(paint, {140.0f, 88.0f}, 46.0f);
+                   Mouse(paint, {204.0f, 180.0f}, 84.0f, MouseButton::Left);
+               }),
+        Prompt("PromptCameraPC",
+               [](rn::TexturePainter& paint) {
+                   CurvedArrow(paint, {128.0f, 118.0f}, 92.0f, 150.0f, 200.0f, 12.0f, kLit);
+                   CurvedArrow(paint, {128.0f, 118.0f}, 92.0f, 30.0f, -20.0f, 12.0f, kLit);
+                   Key(paint, {52.0f, 196.0f}, 50.0f, 'A');
+                   Key(paint, {204.0f, 196.0f}, 50.0f, 'D');
+                   Mouse(paint, {128.0f, 108.0f}, 104.0f, MouseButton::Wheel);
+                   Arrow(paint, {176.0f, 100.0f}, {176.0f, 150.0f}, 9.0f, kWhite);
+                   Arrow(paint, {176.0f, 118.0f}, {176.0f, 68.0f}, 9.0f, kWhite);
+               }),
+        Prompt("PromptTurnPC",
+               [](rn::TexturePainter& paint) {
+                   TurningNinja(paint);
+                   Mouse(paint, {204.0f, 74.0f}, 84.0f, MouseButton::Right);
+               }),
+        Prompt("PromptAttackPC",
+               [](rn::TexturePainter& paint) {
+                   Dash(paint);
+                   Mouse(paint, {128.0f, 180.0f}, 84.0f, MouseButton::Left);
+               }),
+        Prompt("PromptHitPC",
+               [](rn::TexturePainter& paint) {
+                   Strike(paint);
+                   Mouse(paint, {64.0f, 176.0f}, 84.0f, MouseButton::Left);
+               }),
+        Prompt("PromptKnifePC",
+               [](rn::TexturePainter& paint) {
+                   Throw(paint);
+                   KunaiButton(paint, {60.0f, 190.0f});
+                   Cursor(paint, {74.0f, 178.0f}, 34.0f);
+                   Mouse(paint, {150.0f, 196.0f}, 72.0f, MouseButton::Left);
+               }),
+    };
+}
+
+std::vector<std::shared_ptr<rn::Texture>> Touch() {
+    return {
+        Prompt("PromptPositionMob",
+               [](rn::TexturePainter& paint) {
+                   ToTheSpot(paint, {64.0f, 170.0f});
+                   Hand(paint, {140.0f, 84.0f}, 90.0f);
+                   ActionButton(paint, {204.0f, 196.0f}, 32.0f);
+                   Tap(paint, {204.0f, 196.0f}, 34.0f);
+               }),
+        Prompt("PromptCameraMob",
+               [](rn::TexturePainter& paint) {
+                   Arrow(paint, {128.0f, 192.0f}, {220.0f, 192.0f}, 12.0f, kLit);
+                   Arrow(paint, {128.0f, 192.0f}, {36.0f, 192.0f}, 12.0f, kLit);
+                   Hand(paint, {128.0f, 164.0f}, 120.0f);
+               }),
+        Prompt("PromptTurnMob",
+               [](rn::TexturePainter& paint) {
+                   TurningNinja(paint);
+                   TurnButton(paint, {176.0f, 56.0f}, 28.0f, false);
+                   TurnButton(paint, {226.0f, 56.0f}, 22.0f, true);
+                   Hand(paint, {176.0f, 56.0f}, 60.0f);
+               }),
+        Prompt("PromptAttackMob",
+               [](rn::TexturePainter& paint) {
+                   Dash(paint);
+                   ActionButton(paint, {128.0f, 186.0f}, 34.0f);
+                   Hand(paint, {128.0f, 186.0f}, 70.0f);
+               }),
+        Prompt("PromptHitMob",
+               [](rn::TexturePainter& paint) {
+                   Strike(paint);
+                   ActionButton(paint, {64.0f, 186.0f}, 34.0f);
+                   Hand(paint, {64.0f, 186.0f}, 70.0f);
+               }),
+        Prompt("PromptKnifeMob",
+               [](rn::TexturePainter& paint) {
+                   Throw(paint);
+                   KunaiButton(paint, {60.0f, 190.0f});
+                   Hand(paint, {60.0f, 186.0f}, 64.0f);
+                   ActionButton(paint, {150.0f, 196.0f}, 28.0f);
+               }),
+    };
+}
+
+}  // namespace
+
+const std::vector<std::shared_ptr<rn::Texture>>& PromptPictures::ForMouseAndKeyboard() {
+    static const std::vector<std::shared_ptr<rn::Texture>> pictures = MouseAndKeyboard();
+    return pictures;
+}
+
+const std::vector<std::shared_ptr<rn::Texture>>& PromptPictures::ForTouch() {
+    static const std::vector<std::shared_ptr<rn::Texture>> pictures = Touch();
+    return pictures;
+}

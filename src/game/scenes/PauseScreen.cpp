@@ -1,0 +1,87 @@
+#include "game/scenes/PauseScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
+#include "game/hud/ControlButtonsManager.h"
+#include "game/hud/HudOrientation.h"
+#include "game/hud/PauseManager.h"
+#include "game/scenes/UiParts.h"
+
+namespace {
+
+using namespace UiParts;
+
+// Reference units of a 1920x1080 canvas; an upright phone lays the screen out 1200 across.
+constexpr glm::vec2 kPortraitReference{1200.0f, 1920.0f};
+// Over the HUD and the pop-ups, under the result screen, which hides the pause button as it comes.
+constexpr int kPauseSortingOrder = 8;
+constexpr float kEdgeMargin = 40.0f;
+constexpr glm::vec2 kPauseButtonSize{130.0f, 130.0f};
+constexpr glm::vec2 kPanelSize{760.0f, 720.0f};
+constexpr glm::vec2 kChoiceSize{520.0f, 120.0f};
+
+rn::Canvas& PauseLayer() {
+    rn::GameObject* object = rn::GameObject::Create("PauseLayer");
+    rn::RequireRectTransform(*object);
+    rn::Canvas& canvas = object->AddComponent<rn::Canvas>();
+    canvas.SetSortingOrder(kPauseSortingOrder);
+    return canvas;
+}
+
+const char* SoundCaption() {
+    return SoundManager::IsMuted() ? "Sound: off" : "Sound: on";
+}
+
+rn::Button& SoundSwitch(rn::Transform& panel) {
+    rn::Button& button =
+        PlateButton("Sound", panel, Centered({0.0f, -60.0f}, kChoiceSize), SoundCaption(), kCalm);
+    rn::Text* caption = button.gameObject().GetComponentInChildren<rn::Text>();
+    button.onClick().AddListener([caption] {
+        SoundManager::ToggleMute();
+        caption->SetText(SoundCaption());
+    });
+    return button;
+}
+
+}  // namespace
+
+rn::Button& BuildPauseScreen(ControlButtonsManager& resultButtons) {
+    rn::Canvas& layer = PauseLayer();
+    rn::Canvas& canvas = NestedCanvas("CanvasPause", layer.transform(), false);
+    rn::Transform& panel = Dialog(canvas.transform(), kPanelSize).transform();
+    Label("Title", panel, Centered({0.0f, 250.0f}, {kPanelSize.x - 80.0f, 110.0f}), 80.0f,
+          rn::TextAnchor::MiddleCenter, true)
+        .SetText("Pause");
+    rn::Button& resume = PlateButton("Resume", panel, Centered({0.0f, 100.0f}, kChoiceSize), "Resume", kGo);
+    SoundSwitch(panel);
+    rn::Button& exit = PlateButton("Exit", panel, Centered({0.0f, -220.0f}, kChoiceSize), "Exit", kWarn);
+    // Over the pause screen's dimmed field, so that it lifts the pause it made.
+    rn::Button& pauseButton =
+        PlateButton("Pause", layer.transform(), At(kTopRight, {-kEdgeMargin, -kEdgeMargin}, kPauseButtonSize),
+                    "II", kCalm, 64.0f);
+
+    // The result buttons wire their exit when enabled, so they are enabled again to take it.
+    resultButtons.exit = &exit;
+    resultButtons.SetEnabled(false);
+    resultButtons.SetEnabled(true);
+
+    rn::GameObject* holder = rn::GameObject::Create("PauseManager");
+    PauseManager& manager = Dormant<PauseManager>(*holder);
+    manager.pauseCanvase = &canvas;
+    manager.pause = &pauseButton;
+    const rn::Ref<PauseManager> pauses = &manager;
+    resume.onClick().AddListener([pauses] {
+        if (PauseManager* target = pauses.Get()) {
+            target->GameIsPaused();
+        }
+    });
+    HudOrientation& orientation = holder->AddComponent<HudOrientation>();
+    orientation.canvases = {&layer};
+    orientation.portraitReference = kPortraitReference;
+    holder->SetActive(true);
+    return pauseButton;
+}

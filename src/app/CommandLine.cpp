@@ -76,6 +76,8 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string&) { return o.fullscreen = false, std::string(); }},
         {"--fullscreen", nullptr, "start full screen (F11 toggles)",
          [](Options& o, const std::string&) { return o.fullscreen = true, std::string(); }},
+        {"--mute", nullptr, "run without sound",
+         [](Options& o, const std::string&) { return o.mute = true, std::string(); }},
         {"--export-sounds", "DIR", "write every sound of the game as a WAV file into DIR and exit",
          [](Options& o, const std::string& v) { return o.exportSounds = v, std::string(); }},
         {"--check-levels", nullptr, "load every level, print its problems and exit",

@@ -17,6 +17,7 @@ struct Options {
     bool fullscreen = false;
     bool checkLevels = false;
     bool dumpSave = false;
+    bool mute = false;
     bool grantRewards = false;  // developer switch: every rewarded advertisement request is granted
     bool printUi = false;       // developer switch: what the screen shows, as JSON lines on stdout
     std::optional<int> frames;

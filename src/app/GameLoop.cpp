@@ -183,7 +183,8 @@ LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
 LoopResult RunGameLoop(const Options& options, const LoopDrivers& drivers) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    AudioSystem::Get().Start(options.headless ? AudioOutput::Silent : AudioOutput::Device, "headless run");
+    AudioSystem::Get().Start(options.headless || options.mute ? AudioOutput::Silent : AudioOutput::Device,
+                             options.headless ? "headless run" : "--mute");
     if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         LogWarning(std::string("no game controller support: ") + SDL_GetError());
     }

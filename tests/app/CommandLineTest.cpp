@@ -84,6 +84,14 @@ TEST(GameExecutable, ScreenshotWithoutDisplayShowsTheLevelField) {
     stbi_image_free(pixels);
 }
 
+TEST(GameExecutable, MuteChoosesTheSilentBackend) {
+    TempFolder data;
+    const auto result = RunGame({"--mute", "--frames", "2", "--data-dir", data.Path().string()},
+                                {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(ReadFile(data / "log.txt").find("--mute"), std::string::npos);
+}
+
 TEST(GameExecutable, ExportsEverySoundAsWav) {
     TempFolder out;
     const auto result = RunGame({"--export-sounds", out.Path().string()});

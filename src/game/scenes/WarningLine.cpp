@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hud/HudIcons.h"
+#include "game/hud/HudOrientation.h"
 #include "game/hud/WarningManager.h"
 #include "game/scenes/UiParts.h"
 
@@ -11,15 +13,17 @@ namespace {
 
 using namespace UiParts;
 
-// Reference units; clear of the ability buttons below it, and narrow enough for an upright phone.
+// Reference units; clear of the ability buttons below it, and narrow enough for an upright phone,
+// where it also clears the on-screen controls, which sit above the ability buttons there.
 constexpr glm::vec2 kLineSize{1000.0f, 110.0f};
-constexpr float kAboveBottom = 300.0f;
+constexpr glm::vec2 kLandscape{0.0f, 300.0f};
+constexpr glm::vec2 kPortrait{0.0f, 620.0f};
 constexpr glm::vec4 kWarningColor{1.0f, 0.86f, 0.35f, 1.0f};
 
 }  // namespace
 
 WarningManager& BuildWarningLine(rn::Transform& hud) {
-    rn::GameObject& line = Element("Warning", hud, At(kBottomCenter, {0.0f, kAboveBottom}, kLineSize));
+    rn::GameObject& line = Element("Warning", hud, At(kBottomCenter, kLandscape, kLineSize));
     rn::Image& background = Picture(line, HudIcons::Panel(), kShade);
     rn::Text& text = Label(Stretched("Text", line.transform()), 48.0f, rn::TextAnchor::MiddleCenter, true);
     text.SetColor(kWarningColor);
@@ -27,6 +31,10 @@ WarningManager& BuildWarningLine(rn::Transform& hud) {
     WarningManager& manager = Dormant<WarningManager>(line);
     manager.warningText = &text;
     manager.bgImage = &background;
+    HudOrientation& orientation = line.AddComponent<HudOrientation>();
+    orientation.combo = line.GetComponent<rn::RectTransform>();
+    orientation.comboLandscape = kLandscape;
+    orientation.comboPortrait = kPortrait;
     line.SetActive(true);
     return manager;
 }

@@ -6,5 +6,6 @@ class Transform;
 class WarningManager;
 
 // The warning line "Warning" near the bottom middle of `hud` (the HUD's root), above the ability
-// buttons, on a shaded background; hidden until a warning comes.
+// buttons (and the phone's controls on an upright phone), on a shaded background; hidden until a
+// warning comes.
 WarningManager& BuildWarningLine(rn::Transform& hud);

@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "RunProcess.h"
+#include "ScreenLayout.h"
 #include "TrainingGame.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/PromptPictures.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
@@ -141,6 +143,36 @@ TEST_F(OnAndroid, TheZoomButtonsTurnTheWheelWhileHeld) {
     EXPECT_LT(zoomedIn, start);
     Touch("ZoomOut", 30);
     EXPECT_GT(camera->fieldOfView(), zoomedIn);
+}
+
+// Whole on the screen and clear of each other, the HUD's pieces included, however the phone is held.
+TEST_F(DeviceLayout, TheOnScreenControlsLeaveTheRestOfThePhoneLayoutClear) {
+    const char* const pieces[] = {
+        "TurnLeft", "TurnRight",    "Action",      "ZoomIn",         "ZoomOut", "AbilitySelectionPanel",
+        "Pause",    "CoinsCounter", "GemsCounter", "AbilityCounter", "Combo",   "Warning"};
+    for (const rn::test::ScreenCase& screen : rn::test::kScreens) {
+        SCOPED_TRACE(screen.what);
+        ASSERT_NO_FATAL_FAILURE(Play({.level = "01.json",
+                                      .platform = rn::RuntimePlatform::Android,
+                                      .screen = {screen.width, screen.height}}));
+        game->Place(0.0f, -3.0f);  // the ability buttons come with the ninja
+        ASSERT_TRUE(game->WaitFor("playerInstalled", std::nullopt, 3.0f));
+        for (rn::Canvas* canvas : rn::Canvas::RootCanvasesInDrawOrder()) {
+            canvas->LayOut();
+        }
+        const rn::Rect whole{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        for (std::size_t i = 0; i < std::size(pieces); ++i) {
+            rn::GameObject* piece = rn::GameObject::Find(pieces[i]);
+            ASSERT_NE(piece, nullptr) << pieces[i];
+            const rn::Rect rect = piece->GetComponent<rn::RectTransform>()->WorldRect();
+            EXPECT_TRUE(rn::test::Inside(rect, whole)) << pieces[i] << " leaves the screen";
+            for (std::size_t j = i + 1; j < std::size(pieces); ++j) {
+                const rn::Rect other =
+                    rn::GameObject::Find(pieces[j])->GetComponent<rn::RectTransform>()->WorldRect();
+                EXPECT_FALSE(rn::test::Overlap(rect, other)) << pieces[i] << " covers " << pieces[j];
+            }
+        }
+    }
 }
 
 TEST(PlatformOption, ReachesTheGameBeforeItsScenesStart) {

@@ -25,6 +25,7 @@ protected:
         std::optional<std::string> level = std::nullopt;  // none: a fresh record, so the training
         rn::RuntimePlatform platform = rn::RuntimePlatform::LinuxPlayer;
         bool mobileBrowser = false;
+        glm::ivec2 screen{1280, 720};
     };
 
     // Each run in a data folder of its own, so each starts from the record it asks for.
@@ -34,6 +35,7 @@ protected:
         rn::ScenarioGame::Setup setup{.dataFolder = data->Path(), .level = start.level};
         setup.platform = start.platform;
         setup.mobileBrowser = start.mobileBrowser;
+        setup.screen = start.screen;
         if (start.level) {
             SaveObject trained;
             trained.tutorial = false;

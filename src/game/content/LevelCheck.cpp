@@ -2,16 +2,38 @@
 
 #include "engine/core/World.h"
 #include "game/content/LevelCatalogue.h"
+#include "game/content/LevelParser.h"
+#include "game/content/LevelWarnings.h"
 #include "game/content/SoundsContainer.h"
 #include "game/level/FieldLoad.h"
 
 namespace {
+
+// A level that loads may still be odd to play; a warning names its JSON path first, or nothing
+// when it is about the whole level.
+void PrintWarnings(const std::filesystem::path& file, std::ostream& out) {
+    const LevelLoad load = LoadLevelFile(file);
+    if (!load.level) {
+        return;
+    }
+    const std::string name = file.filename().string();
+    for (const std::string& warning : LevelWarnings(*load.level)) {
+        const std::size_t colon = warning.find(": ");
+        if (warning.starts_with('/') && colon != std::string::npos) {
+            out << name << ": " << warning.substr(0, colon) << ": warning: " << warning.substr(colon + 2)
+                << '\n';
+        } else {
+            out << name << ": warning: " << warning << '\n';
+        }
+    }
+}
 
 bool CheckOne(const std::filesystem::path& file, std::ostream& out) {
     const FieldLoad load = LoadField(file);
     if (load.field) {
         rn::World::Get().DestroyImmediate(*load.field);
         out << file.filename().string() << ": ok (" << load.stages.Summary() << ")\n";
+        PrintWarnings(file, out);
         return true;
     }
     for (const std::string& error : load.errors) {

@@ -150,3 +150,8 @@ rn::Template PropTemplate(const PropSetup& setup) {
         return root;
     };
 }
+
+glm::vec2 PropNoiseFootprint(int kind) {
+    const glm::vec3 body = kKinds[kind].shape().bodySize;
+    return {body.x + 2.0f * kReach, body.z + 2.0f * kReach};
+}

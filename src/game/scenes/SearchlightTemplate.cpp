@@ -86,3 +86,7 @@ rn::Template SearchlightTemplate(const SearchlightSetup& setup) {
         return root;
     };
 }
+
+float SearchlightSpotRadius() {
+    return kSpotRadius;
+}

@@ -25,7 +25,10 @@ void LevelGenerator::GenerateLevel() {
             }
             const glm::vec3 position(corner.x + size.x / width * i + offset.x, corner.y + offset.y,
                                      corner.z + size.z / height * j + offset.z);
-            rn::Instantiate(objectTemplate, position, glm::quat(1, 0, 0, 0), &ground->transform());
+            // Parented as it stands: the ground piece is scaled to its size, the object keeps its own.
+            if (rn::GameObject* placed = rn::Instantiate(objectTemplate, position, glm::quat(1, 0, 0, 0))) {
+                placed->transform().SetParent(&ground->transform());
+            }
         }
     }
 }

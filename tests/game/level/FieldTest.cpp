@@ -220,6 +220,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, GeneratorMaps,
                                            MapCase{"Black2x2", 2, 2, 0.0f, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Field, GeneratedObjectsKeepTheirOwnSizeOnAScaledGround) {
+    rn::GameObject* ground = rn::GameObject::Create("Ground");
+    ground->transform().SetLocalScale({12.0f, 1.0f, 8.0f});
+    ground->AddComponent<rn::MeshRenderer>().SetMesh(rn::MeshBuilder().AddBox(glm::vec3(1.0f)).Build("box"));
+    auto& generator = rn::GameObject::Create("Generator")->AddComponent<LevelGenerator>();
+    generator.ground = ground;
+    generator.colorMap = std::make_shared<rn::Texture>("map", 1, 1, glm::vec4(0, 0, 0, 1));
+    generator.objectTemplate = [] {
+        rn::GameObject* bush = rn::GameObject::Create("Bush");
+        bush->transform().SetLocalScale({0.8f, 1.0f, 0.8f});
+        return bush;
+    };
+    RunFrames(1);
+    ASSERT_EQ(ground->transform().children().size(), 1u);
+    const glm::vec3 size = ground->transform().children().front()->lossyScale();
+    EXPECT_NEAR(size.x, 0.8f, 1e-4f);
+    EXPECT_NEAR(size.z, 0.8f, 1e-4f);
+}
+
 TEST_F(Field, GameSceneBuildsTheShippedFirstLevel) {
     rn::SceneManager::AddScene("GameScene", BuildGameScene);
     rn::SceneManager::LoadScene("GameScene");

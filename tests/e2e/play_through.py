@@ -31,6 +31,10 @@ LEVEL_ONE = [
 ]
 
 
+# The keys of the actions a solution holds.
+HELD_KEYS = {"TurnCameraLeft": "a", "TurnCameraRight": "d"}
+
+
 def check(condition, what):
     if not condition:
         raise StepFailed(what)
@@ -44,15 +48,24 @@ def play_steps(game, steps):
         if verb == "waitFor" and value == "levelReady":
             game.wait_scene("GameScene")
             time.sleep(0.5)
-        elif verb == "waitFor" and value in ("playerInstalled", "gameOver"):
+        elif verb == "waitFor":
             time.sleep(0.6)
+        elif verb == "waitForScene":
+            game.wait_scene(value, timeout=step.get("timeout", 15))
+        elif verb == "expect":
+            pass  # what the game holds inside is checked by the headless replay of the same script
+        elif verb == "hold" and value in HELD_KEYS:
+            game.key(HELD_KEYS[value], step.get("seconds", 0.5))
+        elif verb == "scroll":
+            game.wheel(value)
         elif verb == "place":
             game.pointer(game.world_to_screen(value))
             time.sleep(0.15)
             game.click(game.world_to_screen(value))
         elif verb == "turnTo":
+            # The ninja turns ever slower as it comes round: three seconds bring it within a degree.
             game.pointer(game.world_to_screen(value))
-            game.hold(3, 1.2)
+            game.hold(3, 3.0)
         elif verb == "act":
             game.click_here()
         elif verb == "select":

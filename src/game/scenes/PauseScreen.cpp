@@ -32,21 +32,6 @@ rn::Canvas& PauseLayer() {
     return canvas;
 }
 
-const char* SoundCaption() {
-    return SoundManager::IsMuted() ? "Sound: off" : "Sound: on";
-}
-
-rn::Button& SoundSwitch(rn::Transform& panel) {
-    rn::Button& button =
-        PlateButton("Sound", panel, Centered({0.0f, -60.0f}, kChoiceSize), SoundCaption(), kCalm);
-    rn::Text* caption = button.gameObject().GetComponentInChildren<rn::Text>();
-    button.onClick().AddListener([caption] {
-        SoundManager::ToggleMute();
-        caption->SetText(SoundCaption());
-    });
-    return button;
-}
-
 }  // namespace
 
 rn::Button& BuildPauseScreen(ControlButtonsManager& resultButtons) {
@@ -57,7 +42,10 @@ rn::Button& BuildPauseScreen(ControlButtonsManager& resultButtons) {
           rn::TextAnchor::MiddleCenter, true)
         .SetText("Pause");
     rn::Button& resume = PlateButton("Resume", panel, Centered({0.0f, 100.0f}, kChoiceSize), "Resume", kGo);
-    SoundSwitch(panel);
+    // The same switch as the menu's sound button and the M key, so it names no state that could go stale.
+    PlateButton("Sound", panel, Centered({0.0f, -60.0f}, kChoiceSize), "Sound on / off", kCalm)
+        .onClick()
+        .AddListener(&SoundManager::ToggleMute);
     rn::Button& exit = PlateButton("Exit", panel, Centered({0.0f, -220.0f}, kChoiceSize), "Exit", kWarn);
     // Over the pause screen's dimmed field, so that it lifts the pause it made.
     rn::Button& pauseButton =

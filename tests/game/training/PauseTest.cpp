@@ -7,7 +7,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Cursor.h"
-#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/frame/GlobalGameBools.h"
 
@@ -112,18 +111,16 @@ TEST_F(Pause, ExitLeavesForTheMenuRunningAgainWithTheCursorFreed) {
     EXPECT_THAT(game->failures(), IsEmpty());
 }
 
-TEST_F(Pause, TheSoundButtonSwitchesTheSoundAndSaysWhichWay) {
+TEST_F(Pause, TheSoundButtonSwitchesTheSoundOffAndOnAgain) {
     game->Click("Pause");
-    const rn::Text& caption = *rn::GameObject::Find("Sound")->GetComponentInChildren<rn::Text>();
-    EXPECT_EQ(caption.text(), "Sound: on");
     game->Click("Sound");
     EXPECT_TRUE(SoundManager::IsMuted());
     EXPECT_TRUE(rn::AudioSystem::Get().muted());
-    EXPECT_EQ(caption.text(), "Sound: off");
     game->Click("Sound");
     EXPECT_FALSE(SoundManager::IsMuted());
-    EXPECT_EQ(caption.text(), "Sound: on");
+    EXPECT_FALSE(rn::AudioSystem::Get().muted());
     EXPECT_TRUE(Paused()) << "switching the sound leaves the pause on";
+    EXPECT_THAT(game->failures(), IsEmpty());
 }
 
 }  // namespace

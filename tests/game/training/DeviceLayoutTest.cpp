@@ -61,7 +61,7 @@ TEST_F(DeviceLayout, ThePlatformDecidesTheFlagTheLogLineTheControlsAndThePromptP
         game->WaitFrames(2);
         EXPECT_EQ(GlobalGameBools::isMobilePlatform, platform.mobile);
         game->Do(step::ExpectLog{platform.logLine, rn::LogLevel::Info});
-        EXPECT_EQ(Present("MobileInputCanvas"), platform.mobile);
+        EXPECT_EQ(ObjectsNamed("MobileInputCanvas"), platform.mobile ? 1 : 0) << "made on phones only";
         const auto* first = rn::GameObject::Find("Prompt0")->GetComponent<PromptManager>();
         const auto& pictures =
             platform.mobile ? PromptPictures::ForTouch() : PromptPictures::ForMouseAndKeyboard();

@@ -2,12 +2,17 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/VirtualDevices.h"
+#include "game/frame/GlobalGameBools.h"
 
-void ScreenControlButton::OnPointerDown(const rn::PointerEventData&) {
+void ScreenControlButton::OnPointerDown(const rn::PointerEventData& eventData) {
     if (held_) {
         return;
     }
     held_ = true;
+    if (eventData.pointerId == rn::kMousePointerId && !mouseClickIsAction) {
+        heldByMouse_ = true;
+        GlobalGameBools::uiActive = true;
+    }
     if (!gamepadButton.empty()) {
         rn::VirtualDevices::PressGamepadButton(gamepadButton);
     }
@@ -33,6 +38,10 @@ void ScreenControlButton::Release() {
         return;
     }
     held_ = false;
+    if (heldByMouse_) {
+        heldByMouse_ = false;
+        GlobalGameBools::uiActive = false;
+    }
     if (!gamepadButton.empty()) {
         rn::VirtualDevices::ReleaseGamepadButton(gamepadButton);
     }

@@ -15,6 +15,10 @@ public:
     // Set with the template: a gamepad control ("buttonNorth", "dpad/left"), or wheel notches a second.
     std::string gamepadButton;
     float wheelNotchesPerSecond = 0.0f;
+    // A mouse click is also the game's "Action". On the action control that is what it means; on the
+    // others the pointer counts as over the interface while the mouse holds them, so the field
+    // ignores the click (a desktop trying the phone layout).
+    bool mouseClickIsAction = false;
 
     bool held() const { return held_; }
 
@@ -29,4 +33,5 @@ private:
     void Release();
 
     bool held_ = false;
+    bool heldByMouse_ = false;
 };

@@ -40,9 +40,11 @@ ScreenControlButton& Control(const char* name, rn::Transform& strip, const Place
 }
 
 // Held down, a gamepad button; so a phone plays through the same input actions as a pad.
-void HoldControl(const char* name, rn::Transform& strip, const Place& place, const rn::Sprite& icon,
-                 const char* gamepadButton) {
-    Control(name, strip, place, icon).gamepadButton = gamepadButton;
+ScreenControlButton& HoldControl(const char* name, rn::Transform& strip, const Place& place,
+                                 const rn::Sprite& icon, const char* gamepadButton) {
+    ScreenControlButton& control = Control(name, strip, place, icon);
+    control.gamepadButton = gamepadButton;
+    return control;
 }
 
 void WheelControl(const char* name, rn::Transform& strip, const Place& place, const rn::Sprite& icon,
@@ -70,7 +72,8 @@ rn::GameObject* MakeMobileInputCanvas() {
     HoldControl("TurnRight", controls, At(kBottomLeft, {kEdgeMargin + kTurnSize + 30.0f, kEdgeMargin}, turn),
                 ControlIcons::TurnRight(), "dpad/right");
     HoldControl("Action", controls, At(kBottomRight, {-kEdgeMargin, kEdgeMargin}, glm::vec2(kActionSize)),
-                ControlIcons::Action(), "buttonNorth");
+                ControlIcons::Action(), "buttonNorth")
+        .mouseClickIsAction = true;
     const float zoomX = -(kEdgeMargin + kActionSize + 30.0f);
     WheelControl("ZoomIn", controls,
                  At(kBottomRight, {zoomX, kEdgeMargin + kZoomSize + 10.0f}, glm::vec2(kZoomSize)),

@@ -135,6 +135,26 @@ TEST_F(OnAndroid, AHeldTurnButtonTurnsTheNinjaUntilLetGoOrHidden) {
     EXPECT_THAT(game->failures(), IsEmpty());
 }
 
+// A desktop trying the phone layout clicks the controls with the mouse, whose click is "Action" too.
+TEST_F(OnAndroid, AMouseClickOnAControlOtherThanTheActionDoesNotReachTheField) {
+    game->Click("TurnLeft");
+    game->Wait(0.5f);
+    EXPECT_EQ(game->CountRaised("playerInstalled"), 0) << "no ninja dropped by clicking a turn button";
+    EXPECT_FALSE(GlobalGameBools::uiActive);
+
+    game->Place(0.0f, -3.0f);
+    ASSERT_TRUE(game->WaitFor("playerInstalled", std::nullopt, 3.0f));
+    game->Wait(1.0f);
+    for (const char* control : {"TurnLeft", "TurnRight", "ZoomIn", "ZoomOut"}) {
+        game->Click(control);
+    }
+    game->Wait(0.5f);
+    EXPECT_EQ(game->CountRaised("receiveMoveAnim", json::array({true})), 0) << "no dash";
+    game->Click("Action");
+    EXPECT_TRUE(game->WaitFor("receiveMoveAnim", json::array({true}), 1.0f)) << "the action button dashes";
+    EXPECT_THAT(game->failures(), IsEmpty());
+}
+
 TEST_F(OnAndroid, TheZoomButtonsTurnTheWheelWhileHeld) {
     const rn::Camera* camera = rn::Camera::main();
     const float start = camera->fieldOfView();

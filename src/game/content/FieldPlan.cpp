@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/scenes/PropTemplates.h"
 #include "game/scenes/SearchlightTemplate.h"
@@ -20,6 +21,54 @@ glm::vec2 ToLocal(const Footprint& footprint, glm::vec2 point) {
 
 glm::vec2 Flat(const glm::vec3& position) {
     return {position.x, position.z};
+}
+
+constexpr float kPointerReach = 100.0f;  // how far the placement pointer's ray looks
+
+float DistanceToSegment(glm::vec3 point, glm::vec3 a, glm::vec3 b) {
+    const glm::vec3 ab = b - a;
+    const float t = std::clamp(glm::dot(point - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::distance(point, a + t * ab);
+}
+
+// Where the game scene's camera rig puts the camera at the start.
+glm::vec3 StartingCamera(const CameraSetup& setup) {
+    const float pitch = glm::radians(setup.pitch);
+    const float yaw = glm::radians(setup.yaw);
+    const float back = -setup.distance * std::cos(pitch);
+    return setup.target +
+           glm::vec3(back * std::sin(yaw), setup.distance * std::sin(pitch), back * std::cos(yaw));
+}
+
+// The segment from `from` to `to` passes through the box (slabs in the box's own frame).
+bool Crosses(const BoxPiece& box, glm::vec3 from, glm::vec3 to) {
+    const Footprint footprint = Footprint::Of(box);
+    const glm::vec2 a = ToLocal(footprint, {from.x, from.z});
+    const glm::vec2 b = ToLocal(footprint, {to.x, to.z});
+    const glm::vec3 start{a.x, from.y - box.position.y, a.y};
+    const glm::vec3 along = glm::vec3(b.x, to.y - box.position.y, b.y) - start;
+    const glm::vec3 half = box.size / 2.0f;
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(along[axis]) < 1e-6f) {
+            if (std::abs(start[axis]) > half[axis]) {
+                return false;
+            }
+            continue;
+        }
+        float t0 = (-half[axis] - start[axis]) / along[axis];
+        float t1 = (half[axis] - start[axis]) / along[axis];
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Within(const std::vector<Footprint>& footprints, glm::vec2 point, float margin) {
@@ -53,7 +102,10 @@ bool SweptSpot::Covers(glm::vec2 point, float margin) const {
 }
 
 FieldPlan::FieldPlan(const LevelData& level, float sightRadius, float ninjaRadius)
-    : level_(level), sightRadius_(sightRadius), ninjaRadius_(ninjaRadius) {
+    : level_(level),
+      sightRadius_(sightRadius),
+      ninjaRadius_(ninjaRadius),
+      camera_(StartingCamera(level.camera)) {
     for (const BoxPiece& piece : level.ground) {
         ground_.push_back(Footprint::Of(piece));
     }
@@ -70,6 +122,7 @@ FieldPlan::FieldPlan(const LevelData& level, float sightRadius, float ninjaRadiu
     }
     for (const PropSetup& prop : level.props) {
         props_.push_back({Flat(prop.position), PropNoiseFootprint(prop.kind) / 2.0f, prop.rotation});
+        propBodies_.push_back(PropBody(prop));
     }
     for (const SearchlightSetup& light : level.searchlights) {
         sweeps_.push_back({Flat(light.position), light.rotation, light.beamLength, SearchlightSpotRadius()});
@@ -98,8 +151,19 @@ bool FieldPlan::CanDropNinjaAt(glm::vec2 point) const {
         return false;
     }
     const glm::vec3 feet{point.x, *top, point.y};
+    // The placement pointer turns red when its ray from the camera meets a wall, an obstacle or a
+    // guard's sight anywhere along its reach, past the ground too.
+    const glm::vec3 reach = camera_ + kPointerReach * glm::normalize(feet - camera_);
+    const auto blocks = [&](const BoxPiece& piece) { return Crosses(piece, camera_, reach); };
+    if (std::any_of(level_.walls.begin(), level_.walls.end(), blocks) ||
+        std::any_of(level_.obstacles.begin(), level_.obstacles.end(), blocks) ||
+        std::any_of(propBodies_.begin(), propBodies_.end(), blocks)) {
+        return false;
+    }
+    // Standing within reach of a sight, the ninja is seen at once.
     return std::none_of(level_.guards.begin(), level_.guards.end(), [&](const GuardSetup& guard) {
-        return glm::distance(feet, guard.position) < sightRadius_ + ninjaRadius_;
+        return glm::distance(feet, guard.position) < sightRadius_ + ninjaRadius_ ||
+               DistanceToSegment(guard.position, camera_, reach) < sightRadius_;
     });
 }
 

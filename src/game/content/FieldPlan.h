@@ -39,8 +39,10 @@ public:
     std::optional<float> GroundTopAt(glm::vec2 point) const;
     // Under a wall: a dash never gets there, it ricochets first.
     bool UnderWall(glm::vec2 point) const;
-    // The ninja may be dropped here and stand unseen: on ground, clear of walls, obstacles and
-    // live grids, and outside every guard's starting sight. Props and beams are not looked at.
+    // The ninja may be dropped here and stand unseen: on ground where the placement pointer, cast
+    // from the starting view, meets no wall, obstacle, prop or guard's sight, clear of walls,
+    // obstacles and live grids, and out of every guard's reach at the start. Whether it touches a
+    // prop or a beam is not looked at.
     bool CanDropNinjaAt(glm::vec2 point) const;
     // Which prop's noise trigger, or searchlight's sweep, a ninja standing here sets off.
     std::vector<int> PropsTouchedAt(glm::vec2 point) const;
@@ -66,5 +68,7 @@ private:
     std::vector<Footprint> obstacles_;
     std::vector<Footprint> grids_;
     std::vector<Footprint> props_;  // noise triggers
+    std::vector<BoxPiece> propBodies_;
     std::vector<SweptSpot> sweeps_;
+    glm::vec3 camera_{0.0f};
 };

@@ -151,6 +151,11 @@ rn::Template PropTemplate(const PropSetup& setup) {
     };
 }
 
+BoxPiece PropBody(const PropSetup& setup) {
+    const glm::vec3 body = kKinds[setup.kind].shape().bodySize;
+    return {setup.position + glm::vec3(0.0f, body.y / 2.0f, 0.0f), body, setup.rotation, ""};
+}
+
 glm::vec2 PropNoiseFootprint(int kind) {
     const glm::vec3 body = kKinds[kind].shape().bodySize;
     return {body.x + 2.0f * kReach, body.z + 2.0f * kReach};

@@ -7,6 +7,7 @@
 // barrel. Each is a solid obstacle inside a noise trigger a little larger than itself.
 rn::Template PropTemplate(const PropSetup& setup);
 
-// Width (along x) and depth (along z) of the noise trigger of a prop of that kind (PropSetup's
-// order), unturned: the ninja sets the prop off when it enters this footprint.
+// The solid body of a prop as the level file places it, and the footprint (width along x, depth
+// along z, turned with the prop) of its noise trigger, which the ninja sets off by entering it.
+BoxPiece PropBody(const PropSetup& setup);
 glm::vec2 PropNoiseFootprint(int kind);

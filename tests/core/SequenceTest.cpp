@@ -19,6 +19,26 @@ public:
     }
 };
 
+// Says when the frame it lives in is destroyed, and may stop another sequence as it goes.
+struct Sentinel {
+    bool* destroyed;
+    SequenceHandle stopOnDestroy;
+    ~Sentinel() {
+        *destroyed = true;
+        if (stopOnDestroy.valid()) {
+            SequenceScheduler::Get().Stop(stopOnDestroy);
+        }
+    }
+};
+
+class Sentinels : public Component {
+public:
+    Sequence WaitHolding(bool* destroyed, SequenceHandle stopOnDestroy, float seconds) {
+        Sentinel sentinel{destroyed, stopOnDestroy};
+        co_await Wait(seconds);
+    }
+};
+
 class Sequences : public EngineFixture {
 protected:
     Waiter& MakeWaiter() { return GameObject::Create("waiter")->AddComponent<Waiter>(); }
@@ -82,6 +102,21 @@ TEST_F(Sequences, InvokeCallsOnceAfterDelay) {
     EXPECT_EQ(calls, 0);
     RunFrames(31);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Sequences, ASequenceStoppedAsAnotherEndsIsEndedToo) {
+    auto& owner = GameObject::Create("sentinels")->AddComponent<Sentinels>();
+    bool firstGone = false;
+    bool secondGone = false;
+    const SequenceHandle second = owner.StartSequence(owner.WaitHolding(&secondGone, {}, 10.0f));
+    // The first ends first and, as its frame goes, stops the second.
+    owner.StartSequence(owner.WaitHolding(&firstGone, second, 0.5f));
+    RunFrames(31);
+    EXPECT_TRUE(firstGone);
+    EXPECT_FALSE(SequenceScheduler::Get().IsRunning(second));
+    RunFrames(1);
+    EXPECT_TRUE(secondGone);
+    EXPECT_EQ(SequenceScheduler::Get().RunningCount(), 0u);
 }
 
 }  // namespace

@@ -213,6 +213,15 @@ TEST_F(Events, RaycastListsHitsTopFirst) {
     EXPECT_THAT(Names(events.RaycastAll(At(150, 150))), ElementsAre("panel", "behind"));
     EXPECT_THAT(Names(events.RaycastAll(At(300, 0))), IsEmpty());
     EXPECT_EQ(events.RaycastAll(At(150, 150)).back().gameObject->layer(), 5);
+    for (const glm::vec2 point : {At(0, 0), At(150, 150), At(300, 0)}) {
+        const auto all = events.RaycastAll(point);
+        const std::optional<UiRaycastResult> topmost = RaycastTopmost(point);
+        ASSERT_EQ(topmost.has_value(), !all.empty());
+        if (topmost) {
+            EXPECT_EQ(topmost->gameObject, all.front().gameObject);
+            EXPECT_EQ(topmost->graphic, all.front().graphic);
+        }
+    }
 }
 
 TEST_F(Events, ButtonTintsItsImageOnHoverAndPress) {

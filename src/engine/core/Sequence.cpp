@@ -1,7 +1,9 @@
 #include "engine/core/Sequence.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -14,7 +16,40 @@ namespace {
 // Float frame times summed in double can land a hair short of an exact wait.
 constexpr double kWaitTolerance = 1e-5;
 
+// Freed coroutine frames, one list per size class of kFrameGrain bytes; larger frames are not kept.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kLargestKeptFrame = 4096;
+struct FreeFrame {
+    FreeFrame* next;
+};
+thread_local std::array<FreeFrame*, kLargestKeptFrame / kFrameGrain> freeFrames{};
+
+std::size_t SizeClass(std::size_t size) {
+    return (size + kFrameGrain - 1) / kFrameGrain - 1;
+}
+
 }  // namespace
+
+void* Sequence::promise_type::operator new(std::size_t size) {
+    if (size > kLargestKeptFrame) {
+        return ::operator new(size);
+    }
+    FreeFrame*& kept = freeFrames[SizeClass(size)];
+    if (FreeFrame* frame = kept) {
+        kept = frame->next;
+        return frame;
+    }
+    return ::operator new((SizeClass(size) + 1) * kFrameGrain);
+}
+
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (size > kLargestKeptFrame) {
+        ::operator delete(frame);
+        return;
+    }
+    FreeFrame*& kept = freeFrames[SizeClass(size)];
+    kept = new (frame) FreeFrame{kept};
+}
 
 void Sequence::promise_type::unhandled_exception() {
     try {
@@ -160,12 +195,14 @@ void SequenceScheduler::Tick() {
 
 void SequenceScheduler::Compact() {
     auto& entries = state_->entries;
-    auto firstStopped = std::stable_partition(entries.begin(), entries.end(),
-                                              [](const Entry& entry) { return !entry.stopped; });
-    for (auto it = firstStopped; it != entries.end(); ++it) {
-        it->handle.destroy();
+    // In place, in order: a partition would borrow a buffer from the heap each time. A sequence
+    // stopped while another's frame is destroyed keeps its entry until the next pass.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].stopped && entries[i].handle) {
+            std::exchange(entries[i].handle, nullptr).destroy();
+        }
     }
-    entries.erase(firstStopped, entries.end());
+    std::erase_if(entries, [](const Entry& entry) { return entry.stopped && !entry.handle; });
 }
 
 void SequenceScheduler::Reset() {

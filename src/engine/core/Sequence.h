@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -31,6 +32,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames are recycled: sequences start during play (a guard turning at the end of its
+        // patrol), and that must not go to the heap each time.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         WaitKind waitKind = WaitKind::None;
         double wakeAt = 0.0;

@@ -64,9 +64,11 @@ void InputSystem::Update() {
         }
     }
     // Writes made by callbacks wait for the next frame, so a handler cannot feed itself forever.
-    for (const Change& change : std::exchange(pending_, {})) {
+    applying_.swap(pending_);
+    for (const Change& change : applying_) {
         Apply(change);
     }
+    applying_.clear();
     EndScrollFrame();
 }
 
@@ -175,8 +177,8 @@ void InputSystem::WriteTouch(int slot, glm::vec2 position, bool down) {
 void InputSystem::Apply(const Change& change) {
     current_[static_cast<std::size_t>(change.control)] = change.value;
     // A copy: a callback may enable or disable actions while this runs.
-    std::vector<InputAction*> actions = tracked_;
-    for (InputAction* action : actions) {
+    notifying_.assign(tracked_.begin(), tracked_.end());
+    for (InputAction* action : notifying_) {
         if (IsTracked(action) && action->BindsTo(change.control)) {
             action->OnControlChanged(change.control);
         }

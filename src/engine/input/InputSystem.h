@@ -91,6 +91,9 @@ private:
     std::vector<glm::vec2> latest_;  // with the waiting writes applied, so that writes build on each other
     std::vector<Change> pending_;
     std::vector<InputAction*> tracked_;
+    // Working copies of pending_ and tracked_, kept so that applying a frame's input allocates nothing.
+    std::vector<Change> applying_;
+    std::vector<InputAction*> notifying_;
     std::vector<InputAction*> initialChecks_;
     TouchSlots touches_;
     GamepadState gamepads_;

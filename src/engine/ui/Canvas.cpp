@@ -27,10 +27,12 @@ glm::mat4 LocalMatrix(const Transform& transform) {
            glm::mat4_cast(transform.localRotation()) * glm::scale(glm::mat4(1.0f), transform.localScale());
 }
 
-// One walk does it all, so each object's components are looked up once per pass.
+// One walk does it all, so each object's components are looked up once per pass. It writes into
+// the caller's list, so a caller that keeps its list lays out every frame without allocating.
 class LayoutPass {
 public:
-    explicit LayoutPass(float pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit) {}
+    LayoutPass(float pixelsPerUnit, std::vector<CanvasElement>& elements)
+        : elements(elements), pixelsPerUnit_(pixelsPerUnit) {}
 
     void Visit(GameObject& object, const Rect& parentRect, const glm::mat4& parentToWorld, bool isRoot) {
         if (!object.activeInHierarchy()) {
@@ -51,8 +53,9 @@ public:
             }
         }
         const glm::mat4 toWorld = parentToWorld * LocalMatrix(object.transform());
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->isActiveAndEnabled()) {
+        for (const auto& component : object.components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic && !graphic->IsBeingDestroyed() && graphic->isActiveAndEnabled()) {
                 elements.push_back({graphic, {own, pixelsPerUnit_}, toWorld});
             }
         }
@@ -61,7 +64,7 @@ public:
         }
     }
 
-    std::vector<CanvasElement> elements;
+    std::vector<CanvasElement>& elements;
 
 private:
     float pixelsPerUnit_;
@@ -124,19 +127,31 @@ bool Canvas::IsShown() const {
 }
 
 std::vector<CanvasElement> Canvas::LayOut() {
+    std::vector<CanvasElement> elements;
+    LayOut(elements);
+    return elements;
+}
+
+void Canvas::LayOut(std::vector<CanvasElement>& elements) {
+    elements.clear();
     if (!IsShown()) {
-        return {};
+        return;
     }
     const Transform* parent = transform().parent();
     const RectTransform* own = GetComponent<RectTransform>();
-    LayoutPass pass(scaleFactor());
+    LayoutPass pass(scaleFactor(), elements);
     pass.Visit(gameObject(), own ? own->ParentRect() : Rect{},
                parent ? parent->localToWorldMatrix() : glm::mat4(1.0f), true);
-    return std::move(pass.elements);
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
+    RootCanvasesInDrawOrder(roots);
+    return roots;
+}
+
+void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
+    roots.clear();
     for (Canvas* canvas : enabled_) {
         if (canvas->isRootCanvas()) {
             roots.push_back(canvas);
@@ -148,7 +163,6 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
         }
         return a->creationIndex_ < b->creationIndex_;
     });
-    return roots;
 }
 
 void Canvas::OnEnable() {

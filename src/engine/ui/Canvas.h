@@ -74,8 +74,11 @@ public:
     // are drawn, bottom first: hierarchy order, parents under children, later siblings on top;
     // nested canvases that are off are left out. Empty while the canvas is not shown.
     std::vector<CanvasElement> LayOut();
+    // The same into `elements` (emptied first): a list kept from frame to frame keeps its room.
+    void LayOut(std::vector<CanvasElement>& elements);
     // Shown root canvases, bottom first.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    static void RootCanvasesInDrawOrder(std::vector<Canvas*>& roots);
 
 protected:
     void OnEnable() override;

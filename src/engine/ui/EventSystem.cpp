@@ -95,8 +95,8 @@ void EventSystem::Process(const std::vector<PointerSample>& pointers) {
 
 void EventSystem::ProcessPointer(Track& track, const PointerSample& sample) {
     track.position = sample.position;
-    const std::vector<UiRaycastResult> hits = RaycastAll(sample.position);
-    GameObject* target = hits.empty() ? nullptr : hits.front().gameObject;
+    const std::optional<UiRaycastResult> topmost = RaycastTopmost(sample.position);
+    GameObject* target = topmost ? topmost->gameObject : nullptr;
     PointerEventData data{sample.position, PointerButton::Left, sample.pointerId};
     UpdateHover(track, target, data);
     for (std::size_t i = 0; i < track.buttons.size(); ++i) {

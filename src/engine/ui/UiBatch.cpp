@@ -1,6 +1,5 @@
 #include "engine/ui/UiBatch.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 namespace rn {
@@ -8,13 +7,14 @@ namespace rn {
 void UiBatch::Build() {
     overlay.Clear();
     world.Clear();
-    UiMesh local;
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+    Canvas::RootCanvasesInDrawOrder(roots_);
+    for (Canvas* canvas : roots_) {
         UiMesh& target = canvas->renderMode() == RenderMode::WorldSpace ? world : overlay;
-        for (const CanvasElement& element : canvas->LayOut()) {
-            local.Clear();
-            element.graphic->BuildMesh(local, element.context);
-            target.Append(local, element.toWorld);
+        canvas->LayOut(elements_);
+        for (const CanvasElement& element : elements_) {
+            piece_.Clear();
+            element.graphic->BuildMesh(piece_, element.context);
+            target.Append(piece_, element.toWorld);
         }
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiMesh.h"
 
 namespace rn {
@@ -11,6 +14,12 @@ struct UiBatch {
 
     // Rebuilds both meshes from the canvases as they are now.
     void Build();
+
+private:
+    // Kept from frame to frame, so a rebuild allocates only when the interface grows.
+    std::vector<Canvas*> roots_;
+    std::vector<CanvasElement> elements_;
+    UiMesh piece_;
 };
 
 }  // namespace rn

@@ -72,8 +72,8 @@ void GlobalPointerManager::Update() {
         return;
     }
     const auto pointer = InputManager::GameControls->Playeractionmap().TouchPosition().ReadValue<glm::vec2>();
-    const std::vector<rn::UiRaycastResult> hits = rn::RaycastAll(pointer);
-    rn::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject;
+    const std::optional<rn::UiRaycastResult> topmost = rn::RaycastTopmost(pointer);
+    rn::GameObject* hit = topmost ? topmost->gameObject : nullptr;
     if (hit && IsInteractive(*hit)) {
         if (hit != currentHoveredObject.Get()) {
             if (rn::GameObject* previous = currentHoveredObject.Get()) {

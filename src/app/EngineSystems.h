@@ -29,6 +29,8 @@ public:
 
     // Passes a window event to the renderer (F3 overlay); true when it was used.
     bool HandleEvent(const SDL_Event& event);
+    // What the last drawn frame cost; null when nothing is drawn.
+    const FrameStats* renderStats() const { return frameRenderer_ ? &frameRenderer_->stats() : nullptr; }
 
 private:
     void InstallCommon();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rn::bench {
+
+struct BenchLevel {
+    std::string name;  // the file's name, "01.json"
+    std::filesystem::path file;
+    int things = 0;  // everything the file puts on the field
+};
+
+// The shipped levels in number order (the training field left out: played once).
+std::vector<BenchLevel> ShippedLevels();
+// 64 guards, 16 searchlights, 32 props and 8 electric traps on one field, with a walled yard
+// where the ninja stands and dashes out of everyone's sight.
+BenchLevel StressField();
+
+// The shipped level with the most things on it, and the one in the middle by that count.
+BenchLevel HeaviestShippedLevel();
+BenchLevel TypicalShippedLevel();
+
+}  // namespace rn::bench

@@ -1,0 +1,235 @@
+#include "BudgetTable.h"
+
+#include <cstdio>
+
+namespace rn::bench {
+namespace {
+
+constexpr const char* kStress = "stress";
+
+std::string Format(double value, int decimals = 2) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// The part of a name after the family's "Family/".
+std::string Case(const std::string& name) {
+    const std::size_t slash = name.find('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+class Results {
+public:
+    explicit Results(const std::vector<BenchResult>& results) : results_(results) {}
+
+    const BenchResult* Find(const std::string& name, const std::string& aggregate) const {
+        for (const BenchResult& result : results_) {
+            if (result.name == name && result.aggregate == aggregate) {
+                return &result;
+            }
+        }
+        return nullptr;
+    }
+    // The family's cases but the stress field's.
+    std::vector<const BenchResult*> ShippedCases(const std::string& family,
+                                                 const std::string& aggregate) const {
+        std::vector<const BenchResult*> cases;
+        for (const BenchResult& result : results_) {
+            if (result.name.rfind(family + "/", 0) == 0 && Case(result.name) != kStress &&
+                result.aggregate == aggregate) {
+                cases.push_back(&result);
+            }
+        }
+        return cases;
+    }
+    // Why a figure has no value: the errors of its benchmarks, or that they did not run.
+    std::string Missing(const std::string& namePrefix) const {
+        std::string why;
+        for (const BenchResult& result : results_) {
+            if (result.name.rfind(namePrefix, 0) == 0 && !result.error.empty()) {
+                why += (why.empty() ? "" : "; ") + result.name + ": " + result.error;
+            }
+        }
+        return why.empty() ? "not run" : why;
+    }
+
+private:
+    const std::vector<BenchResult>& results_;
+};
+
+double Counter(const BenchResult& result, const std::string& counter) {
+    const auto found = result.counters.find(counter);
+    return found == result.counters.end() ? 0.0 : found->second;
+}
+
+// Each counter ending in _ms as "name 1.23 ms", in the counters' order.
+std::string Parts(const BenchResult& result) {
+    std::string parts;
+    for (const auto& [counter, value] : result.counters) {
+        if (counter.size() > 3 && counter.compare(counter.size() - 3, 3, "_ms") == 0) {
+            std::string name = counter.substr(0, counter.size() - 3);
+            for (char& c : name) {
+                c = c == '_' ? ' ' : c;
+            }
+            parts += (parts.empty() ? "" : ", ") + name + " " + Format(value) + " ms";
+        }
+    }
+    return parts;
+}
+
+Figure Missing(std::string name, std::string unit, std::optional<double> budget, std::string why) {
+    return {std::move(name), std::nullopt, std::move(unit), budget, std::move(why)};
+}
+
+// The slowest shipped level's median of a family.
+Figure SlowestShipped(const Results& results, const std::string& family, std::string name, double budget,
+                      bool withParts) {
+    const BenchResult* slowest = nullptr;
+    for (const BenchResult* result : results.ShippedCases(family, "median")) {
+        if (!slowest || result->milliseconds > slowest->milliseconds) {
+            slowest = result;
+        }
+    }
+    if (!slowest) {
+        return Missing(std::move(name), "ms", budget, results.Missing(family + "/"));
+    }
+    const std::size_t levels = results.ShippedCases(family, "median").size();
+    std::string detail = Case(slowest->name) + ", slowest of " + std::to_string(levels) + " levels";
+    if (withParts) {
+        detail += ": " + Parts(*slowest);
+    }
+    return {std::move(name), slowest->milliseconds, "ms", budget, detail};
+}
+
+Figure Median(const Results& results, const std::string& benchmark, std::string name,
+              std::optional<double> budget, std::string detail) {
+    const BenchResult* median = results.Find(benchmark, "median");
+    if (!median) {
+        return Missing(std::move(name), "ms", budget, results.Missing(benchmark));
+    }
+    return {std::move(name), median->milliseconds, "ms", budget, detail.empty() ? Parts(*median) : detail};
+}
+
+// The most allocations per frame of any case: the mean over all repetitions, so that one
+// allocating run shows.
+Figure MostAllocations(const Results& results, const std::string& family, const std::string& counter,
+                       const std::string& mallocCounter, std::string name) {
+    std::vector<const BenchResult*> cases = results.ShippedCases(family, "mean");
+    if (const BenchResult* stress = results.Find(family + "/" + kStress, "mean")) {
+        cases.push_back(stress);
+    }
+    const BenchResult* most = nullptr;
+    for (const BenchResult* result : cases) {
+        if (!most || Counter(*result, counter) > Counter(*most, counter)) {
+            most = result;
+        }
+    }
+    if (!most) {
+        return Missing(std::move(name), "allocs", 0.0, results.Missing(family + "/"));
+    }
+    return {std::move(name), Counter(*most, counter), "allocs", 0.0,
+            "most in " + Case(most->name) + " of " + std::to_string(cases.size()) +
+                " fields, mean of all frames; every C allocation counted, Bullet's too: " +
+                Format(Counter(*most, mallocCounter), 4)};
+}
+
+Figure Memory(const Results& results, const std::string& benchmark, std::string name,
+              std::optional<double> budget) {
+    const BenchResult* median = results.Find(benchmark, "median");
+    if (!median) {
+        return Missing(std::move(name), "MB", budget, results.Missing(benchmark));
+    }
+    return {std::move(name), Counter(*median, "peak_rss_mb"), "MB", budget,
+            Case(benchmark) + ", 300 frames in the game's window"};
+}
+
+std::vector<Figure> RenderFigures(const Results& results) {
+    for (const BenchResult* render : results.ShippedCases("RenderFrame", "median")) {
+        const std::string where = Case(render->name) + " (typical level), video driver " + render->label +
+                                  ", " + Format(Counter(*render, "width"), 0) + "x" +
+                                  Format(Counter(*render, "height"), 0);
+        return {{"render frame, typical level", render->milliseconds, "ms", 16.0, where},
+                {"draw calls, typical level", Counter(*render, "draw_calls"), "calls", std::nullopt,
+                 Format(Counter(*render, "triangles"), 0) + " triangles"}};
+    }
+    return {Missing("render frame, typical level", "ms", 16.0, results.Missing("RenderFrame/"))};
+}
+
+}  // namespace
+
+std::vector<Figure> BudgetFigures(const std::vector<BenchResult>& all) {
+    const Results results(all);
+    std::vector<Figure> figures = {
+        SlowestShipped(results, "GameSceneFrame", "game-scene frame, heaviest shipped level", 0.25, false),
+        Median(results, "GameSceneFrame/stress", "game-scene frame, stress field", 2.0,
+               "while the ninja aims"),
+        MostAllocations(results, "GameSceneFrame", "allocs_per_frame", "mallocs_per_frame",
+                        "allocations per steady frame, aiming"),
+        MostAllocations(results, "DashingFrame", "allocs_per_steady_frame", "mallocs_per_steady_frame",
+                        "allocations per steady frame, dashing"),
+        SlowestShipped(results, "LevelLoad", "level load, slowest shipped level", 30.0, true),
+        Median(results, "LevelLoad/stress", "level load, stress field", 200.0, ""),
+        Median(results, "MenuBuild/30_levels", "menu build, 30 levels", std::nullopt, ""),
+        Median(results, "StartUpToFirstFrame", "start-up to first frame", 300.0, ""),
+    };
+    for (const BenchResult* memory : results.ShippedCases("PeakMemory", "median")) {
+        figures.push_back(Memory(results, memory->name, "peak RSS, heaviest shipped level", 150.0));
+    }
+    figures.push_back(Memory(results, "PeakMemory/stress", "peak RSS, stress field", std::nullopt));
+    for (Figure& figure : RenderFigures(results)) {
+        figures.push_back(std::move(figure));
+    }
+    return figures;
+}
+
+void PrintBudgetTable(const std::vector<Figure>& figures, std::ostream& out) {
+    char line[512];
+    std::snprintf(line, sizeof line, "%-42s %14s %12s  %-6s %s\n", "figure", "median", "budget", "result",
+                  "where / parts");
+    out << line;
+    for (const Figure& figure : figures) {
+        // Counts below one in a hundred frames still show.
+        const int decimals = figure.unit == "allocs" ? 4 : 2;
+        const std::string value = figure.value ? Format(*figure.value, decimals) + " " + figure.unit : "-";
+        const std::string budget = figure.budget ? "<= " + Format(*figure.budget) + " " + figure.unit : "-";
+        const char* result = !figure.budget ? "info" : figure.Passes() ? "pass" : "FAIL";
+        std::snprintf(line, sizeof line, "%-42s %14s %12s  %-6s %s\n", figure.name.c_str(), value.c_str(),
+                      budget.c_str(), result, figure.detail.c_str());
+        out << line;
+    }
+}
+
+nlohmann::json ResultsJson(const std::vector<Figure>& figures, const std::vector<BenchResult>& results,
+                           const nlohmann::json& machine) {
+    nlohmann::json json = {
+        {"machine", machine}, {"figures", nlohmann::json::array()}, {"benchmarks", nlohmann::json::array()}};
+    for (const Figure& figure : figures) {
+        json["figures"].push_back(
+            {{"figure", figure.name},
+             {"median", figure.value ? nlohmann::json(*figure.value) : nlohmann::json()},
+             {"unit", figure.unit},
+             {"budget", figure.budget ? nlohmann::json(*figure.budget) : nlohmann::json()},
+             {"result", !figure.budget    ? "info"
+                        : figure.Passes() ? "pass"
+                                          : "fail"},
+             {"detail", figure.detail}});
+    }
+    for (const BenchResult& result : results) {
+        nlohmann::json entry = {{"name", result.name}};
+        if (!result.error.empty()) {
+            entry["error"] = result.error;
+        } else {
+            entry["aggregate"] = result.aggregate;
+            entry["real_time_ms"] = result.milliseconds;
+            entry["counters"] = result.counters;
+            if (!result.label.empty()) {
+                entry["label"] = result.label;
+            }
+        }
+        json["benchmarks"].push_back(entry);
+    }
+    return json;
+}
+
+}  // namespace rn::bench

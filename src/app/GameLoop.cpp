@@ -111,8 +111,7 @@ bool WriteScreenshot(const Picture& picture, const std::filesystem::path& file) 
 }
 
 LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
-    WindowSettings settings;
-    settings.fullscreen = options.fullscreen;
+    const WindowSettings settings = GameWindowSettings(options.fullscreen);
     std::string error;
     auto window = Window::Open(settings, error);
     EngineSystems systems;  // after the window, which must outlive the renderer
@@ -179,6 +178,13 @@ LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
 }
 
 }  // namespace
+
+WindowSettings GameWindowSettings(bool fullscreen) {
+    WindowSettings settings;
+    settings.fullscreen = fullscreen;
+    settings.multisampleInSoftware = false;
+    return settings;
+}
 
 LoopResult RunGameLoop(const Options& options, const LoopDrivers& drivers) {
     std::signal(SIGINT, RequestStop);

@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "CommandLine.h"
+#include "engine/render/Window.h"
 
 class InputRecorder;
 class ScriptRunner;
@@ -22,6 +23,9 @@ struct LoopResult {
     std::uint64_t frames = 0;
     glm::ivec2 screen{0, 0};  // the size pointer positions were measured in (the window's at the start)
 };
+
+// The game's window: multisampled, but not where OpenGL runs on the processor (see WindowSettings).
+WindowSettings GameWindowSettings(bool fullscreen);
 
 // Runs frames until the game quits, the frame limit is reached, the script is done or a stop signal
 // arrives. Headless runs, scripts, recordings and screenshots use a fixed 1/60 s step so runs

@@ -8,6 +8,7 @@
 #include "CommandLine.h"
 #include "GameLoop.h"
 #include "GameStart.h"
+#include "ProgramStart.h"
 #include "RunSetup.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DurableWrite.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
         drivers.script = runner.get();
         drivers.headlessScreen = script->screen.value_or(drivers.headlessScreen);
     }
+    rn::PrepareProgram();
     rn::SetLogFolder(options.dataDir);
     rn::Log("Ricochet Ninja " RN_VERSION " starting; data folder " + options.dataDir.string());
     rn::StartGame(*start);

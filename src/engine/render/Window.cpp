@@ -27,6 +27,31 @@ void SetContextAttributes(int msaaSamples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaaSamples);
 }
 
+bool IsSoftwareRasterizer(const char* renderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (renderer && std::strstr(renderer, name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A hidden window's context tells which OpenGL this machine has; video must be up.
+bool RendersInSoftware() {
+    SetContextAttributes(0);
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) {
+        return false;
+    }
+    bool software = false;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        software = IsSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return software;
+}
+
 }  // namespace
 
 std::optional<Window> Window::Open(const WindowSettings& settings, std::string& error) {
@@ -43,8 +68,13 @@ std::optional<Window> Window::Open(const WindowSettings& settings, std::string& 
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     SDL_Window* window = nullptr;
+    int msaaSamples = settings.msaaSamples;
+    if (msaaSamples > 0 && !settings.multisampleInSoftware && RendersInSoftware()) {
+        Log("OpenGL runs in software here: no multisampling");
+        msaaSamples = 0;
+    }
     // Ask for multisampling first and fall back to none when the driver refuses it.
-    for (int samples : {settings.msaaSamples, 0}) {
+    for (int samples : {msaaSamples, 0}) {
         SetContextAttributes(samples);
         window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   settings.width, settings.height, flags);

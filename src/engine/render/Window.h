@@ -16,6 +16,10 @@ struct WindowSettings {
     bool fullscreen = false;
     bool vsync = true;
     int msaaSamples = 4;
+    // Whether to multisample when OpenGL runs on the processor (Mesa's llvmpipe and the like),
+    // found with a hidden probe window first. There every sample is paid in CPU time: at 4 samples
+    // a frame takes twice as long, the start a few hundred milliseconds more and ~45 MB more.
+    bool multisampleInSoftware = true;
 };
 
 // The game window with its OpenGL 3.3 core context. Without a display SDL's offscreen driver

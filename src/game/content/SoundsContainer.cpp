@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -99,8 +100,23 @@ SoundsContainer SoundsContainer::Build() {
     return sounds;
 }
 
+namespace {
+
+std::future<SoundsContainer>& Prepared() {
+    static std::future<SoundsContainer> prepared;
+    return prepared;
+}
+
+}  // namespace
+
+void SoundsContainer::Prepare() {
+    if (!Prepared().valid()) {
+        Prepared() = std::async(std::launch::async, &SoundsContainer::Build);
+    }
+}
+
 const SoundsContainer& SoundsContainer::Shared() {
-    static const SoundsContainer shared = Build();
+    static const SoundsContainer shared = Prepared().valid() ? Prepared().get() : Build();
     return shared;
 }
 

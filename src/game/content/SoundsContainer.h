@@ -38,7 +38,10 @@ struct SoundsContainer {
 
     // Synthesizes every clip: a few tens of milliseconds.
     static SoundsContainer Build();
-    // The set the game plays, built on first use and kept for the whole run.
+    // Starts building the shared set on other threads, so that it is ready, or nearly, when the
+    // first scene asks for it: the program calls this before it opens its window.
+    static void Prepare();
+    // The set the game plays, built on first use (or taken from Prepare) and kept for the whole run.
     static const SoundsContainer& Shared();
 
     struct Entry {

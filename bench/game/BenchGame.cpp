@@ -29,15 +29,18 @@ constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
 constexpr int kSweepFrames = 240;
 constexpr float kSweepRadius = 3.0f;
-constexpr std::size_t kMostSpots = 12;
+constexpr std::size_t kMostSpots = 16;
 constexpr float kSpotGrid = 1.0f;  // between candidate spots on a ground piece
 constexpr float kFacingDegrees = 2.0f;
 
 // Enough moves that the level never ends for want of them while a benchmark runs.
-SaveObject BenchRecord() {
+SaveObject BenchRecord(BenchGame::Sight sight) {
     SaveObject record;
     record.tutorial = false;
     record.jumps = 100000;
+    if (sight == BenchGame::Sight::Short) {
+        record.stealthDistance = BenchGame::kShortSight;
+    }
     return record;
 }
 
@@ -56,20 +59,21 @@ float Flat(glm::vec3 a, glm::vec3 b) {
 
 // Spots on the ground pieces, those farthest from anything that sees, hears or stops the ninja
 // first, after the level's own pointer start.
+template <class Items>
+void AddPositions(const Items& items, std::vector<glm::vec3>& positions) {
+    for (const auto& item : items) {
+        positions.push_back(item.position);
+    }
+}
+
 std::vector<glm::vec3> FreeSpots(const LevelData& level) {
     std::vector<glm::vec3> things;
-    for (const GuardSetup& guard : level.guards)
-        things.push_back(guard.position);
-    for (const SearchlightSetup& light : level.searchlights)
-        things.push_back(light.position);
-    for (const PropSetup& prop : level.props)
-        things.push_back(prop.position);
-    for (const TrapSetup& trap : level.traps)
-        things.push_back(trap.position);
-    for (const BoxPiece& piece : level.obstacles)
-        things.push_back(piece.position);
-    for (const BoxPiece& piece : level.walls)
-        things.push_back(piece.position);
+    AddPositions(level.guards, things);
+    AddPositions(level.searchlights, things);
+    AddPositions(level.props, things);
+    AddPositions(level.traps, things);
+    AddPositions(level.obstacles, things);
+    AddPositions(level.walls, things);
     struct Candidate {
         glm::vec3 point;
         float clearance;
@@ -102,14 +106,15 @@ std::vector<glm::vec3> FreeSpots(const LevelData& level) {
 
 }  // namespace
 
-BenchGame::BenchGame(const std::filesystem::path& levelFile, Window* window)
-    : BenchGame(levelFile, BenchRecord(), window, "GameScene") {}
+BenchGame::BenchGame(const std::filesystem::path& levelFile, Window* window, Sight sight)
+    : BenchGame(levelFile, BenchRecord(sight), window, "GameScene", sight) {}
 
-BenchGame::BenchGame(const SaveObject& record) : BenchGame(std::nullopt, record, nullptr, "MenuScene") {}
+BenchGame::BenchGame(const SaveObject& record)
+    : BenchGame(std::nullopt, record, nullptr, "MenuScene", Sight::AsShipped) {}
 
 BenchGame::BenchGame(const std::optional<std::filesystem::path>& levelFile, const SaveObject& record,
-                     Window* window, const std::string& firstScene)
-    : level_(levelFile ? ReadLevel(*levelFile) : LevelData{}) {
+                     Window* window, const std::string& firstScene, Sight sight)
+    : level_(levelFile ? ReadLevel(*levelFile) : LevelData{}), sight_(sight) {
     SetStderrLevel(LogLevel::Error);
     Engine::Get().Reset();
     InputSystem::Get().Reset();
@@ -243,22 +248,28 @@ void BenchGame::Press(const char* action, bool down) {
 }
 
 std::unique_ptr<BenchGame> AimingGame(const std::filesystem::path& levelFile, Window* window, float seconds) {
-    for (std::size_t spot = 0; spot < kMostSpots; ++spot) {
-        auto game = std::make_unique<BenchGame>(levelFile, window);
-        if (!game->PlaceNinja(spot)) {
-            continue;
-        }
-        game->StartSweepingAim();
-        for (int frame = 0;
-             frame < static_cast<int>(seconds / BenchGame::kFrameSeconds) && game->LevelGoesOn(); ++frame) {
-            game->NextAimPoint();
-            game->Frame();
-        }
-        if (game->LevelGoesOn()) {
-            return game;
+    const int frames = static_cast<int>(seconds / BenchGame::kFrameSeconds);
+    for (const BenchGame::Sight sight : {BenchGame::Sight::AsShipped, BenchGame::Sight::Short}) {
+        for (std::size_t spot = 0; spot < kMostSpots; ++spot) {
+            auto game = std::make_unique<BenchGame>(levelFile, window, sight);
+            if (!game->PlaceNinja(spot)) {
+                continue;
+            }
+            game->StartSweepingAim();
+            for (int frame = 0; frame < frames && game->LevelGoesOn(); ++frame) {
+                game->NextAimPoint();
+                game->Frame();
+            }
+            if (game->LevelGoesOn()) {
+                return game;
+            }
         }
     }
     return nullptr;
+}
+
+std::string SightLabel(const BenchGame& game) {
+    return game.sight() == BenchGame::Sight::Short ? "guards short-sighted" : "";
 }
 
 }  // namespace rn::bench

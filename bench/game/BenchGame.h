@@ -30,8 +30,14 @@ class BenchGame {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
+    // How far the guards see. Some levels see every spot sooner or later (they are won by acting
+    // at once); there a measure of steady frames needs guards that see almost nothing.
+    enum class Sight { AsShipped, Short };
+    static constexpr float kShortSight = 0.2f;
+
     // Plays the level file: from the loading scene straight into the game scene.
-    explicit BenchGame(const std::filesystem::path& levelFile, Window* window = nullptr);
+    explicit BenchGame(const std::filesystem::path& levelFile, Window* window = nullptr,
+                       Sight sight = Sight::AsShipped);
     // Starts from this record into the menu, headless.
     explicit BenchGame(const SaveObject& record);
     ~BenchGame();
@@ -48,6 +54,7 @@ public:
     bool PlaceNinja(std::size_t spot);
     PlayerController& ninja() const;
     const LevelData& level() const { return level_; }
+    Sight sight() const { return sight_; }
     // What the last drawn frame cost; null for a headless game.
     const FrameStats* renderStats() const { return systems_.renderStats(); }
 
@@ -62,21 +69,26 @@ public:
 
 private:
     BenchGame(const std::optional<std::filesystem::path>& levelFile, const SaveObject& record, Window* window,
-              const std::string& firstScene);
+              const std::string& firstScene, Sight sight);
     void PointAt(glm::vec3 world);
     void Press(const char* action, bool down);
 
     ScratchFolder data_;
     EngineSystems systems_;
     LevelData level_;
+    Sight sight_;
     std::vector<glm::vec2> sweep_;
     std::size_t sweepIndex_ = 0;
 };
 
 // Tries the level's free spots one by one, each in a new game, until the ninja stands, aims and
-// the level goes on for `seconds`; null when none is left. By then every recurring thing (patrol
-// turns, searchlight sweeps) has happened, so what follows is the level's steady state.
+// the level goes on for `seconds`, first with the guards as shipped, then short-sighted; null when
+// none is left. By then every recurring thing (patrol turns, searchlight sweeps) has happened, so
+// what follows is the level's steady state.
 std::unique_ptr<BenchGame> AimingGame(const std::filesystem::path& levelFile, Window* window = nullptr,
                                       float seconds = 30.0f);
+
+// "guards short-sighted" when the game had to be made so, else empty: for a benchmark's label.
+std::string SightLabel(const BenchGame& game);
 
 }  // namespace rn::bench

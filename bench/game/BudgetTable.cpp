@@ -1,5 +1,6 @@
 #include "BudgetTable.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace rn::bench {
@@ -47,8 +48,10 @@ public:
     std::string Missing(const std::string& namePrefix) const {
         std::string why;
         for (const BenchResult& result : results_) {
-            if (result.name.rfind(namePrefix, 0) == 0 && !result.error.empty()) {
-                why += (why.empty() ? "" : "; ") + result.name + ": " + result.error;
+            const std::string line = result.name + ": " + result.error;
+            if (result.name.rfind(namePrefix, 0) == 0 && !result.error.empty() &&
+                why.find(line) == std::string::npos) {
+                why += (why.empty() ? "" : "; ") + line;
             }
         }
         return why.empty() ? "not run" : why;
@@ -63,17 +66,34 @@ double Counter(const BenchResult& result, const std::string& counter) {
     return found == result.counters.end() ? 0.0 : found->second;
 }
 
-// Each counter ending in _ms as "name 1.23 ms", in the counters' order.
+// The parts benchmarks time, in the order they happen.
+constexpr const char* kPartOrder[] = {
+    "read",        "validate",    "build_objects", "physics",     "navigation_mesh",  // a level load
+    "exec",        "start_game",  "audio",         "controllers", "window",
+    "renderer",    "first_frame", "present",  // a start
+    "scene_build", "level_grid",              // the menu
+};
+
+// Each counter ending in _ms as "name 1.23 ms", in the order of kPartOrder, then any others.
 std::string Parts(const BenchResult& result) {
-    std::string parts;
-    for (const auto& [counter, value] : result.counters) {
-        if (counter.size() > 3 && counter.compare(counter.size() - 3, 3, "_ms") == 0) {
-            std::string name = counter.substr(0, counter.size() - 3);
-            for (char& c : name) {
-                c = c == '_' ? ' ' : c;
-            }
-            parts += (parts.empty() ? "" : ", ") + name + " " + Format(value) + " ms";
+    std::vector<std::string> names;
+    for (const char* part : kPartOrder) {
+        if (result.counters.count(std::string(part) + "_ms")) {
+            names.push_back(part);
         }
+    }
+    for (const auto& [counter, value] : result.counters) {
+        const bool timed = counter.size() > 3 && counter.compare(counter.size() - 3, 3, "_ms") == 0;
+        const std::string name = timed ? counter.substr(0, counter.size() - 3) : "";
+        if (timed && std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+    }
+    std::string parts;
+    for (std::string name : names) {
+        const double value = Counter(result, name + "_ms");
+        std::replace(name.begin(), name.end(), '_', ' ');
+        parts += (parts.empty() ? "" : ", ") + name + " " + Format(value) + " ms";
     }
     return parts;
 }
@@ -96,6 +116,9 @@ Figure SlowestShipped(const Results& results, const std::string& family, std::st
     }
     const std::size_t levels = results.ShippedCases(family, "median").size();
     std::string detail = Case(slowest->name) + ", slowest of " + std::to_string(levels) + " levels";
+    if (!slowest->label.empty()) {
+        detail += " (" + slowest->label + ")";
+    }
     if (withParts) {
         detail += ": " + Parts(*slowest);
     }
@@ -113,25 +136,28 @@ Figure Median(const Results& results, const std::string& benchmark, std::string 
 
 // The most allocations per frame of any case: the mean over all repetitions, so that one
 // allocating run shows.
+// The most allocations per frame of any field: the mean over all repetitions, so that one
+// allocating run shows. Beside it the most of every C allocation, Bullet's among them.
 Figure MostAllocations(const Results& results, const std::string& family, const std::string& counter,
                        const std::string& mallocCounter, std::string name) {
     std::vector<const BenchResult*> cases = results.ShippedCases(family, "mean");
     if (const BenchResult* stress = results.Find(family + "/" + kStress, "mean")) {
         cases.push_back(stress);
     }
-    const BenchResult* most = nullptr;
-    for (const BenchResult* result : cases) {
-        if (!most || Counter(*result, counter) > Counter(*most, counter)) {
-            most = result;
-        }
-    }
-    if (!most) {
+    const auto most = [&cases](const std::string& of) {
+        return *std::max_element(
+            cases.begin(), cases.end(),
+            [&of](const BenchResult* a, const BenchResult* b) { return Counter(*a, of) < Counter(*b, of); });
+    };
+    if (cases.empty()) {
         return Missing(std::move(name), "allocs", 0.0, results.Missing(family + "/"));
     }
-    return {std::move(name), Counter(*most, counter), "allocs", 0.0,
-            "most in " + Case(most->name) + " of " + std::to_string(cases.size()) +
-                " fields, mean of all frames; every C allocation counted, Bullet's too: " +
-                Format(Counter(*most, mallocCounter), 4)};
+    const BenchResult* news = most(counter);
+    const BenchResult* mallocs = most(mallocCounter);
+    return {std::move(name), Counter(*news, counter), "allocs", 0.0,
+            "operator new, most in " + Case(news->name) + " of " + std::to_string(cases.size()) +
+                " fields (mean of all frames); every C allocation, Bullet's too: most " +
+                Format(Counter(*mallocs, mallocCounter), 4) + " in " + Case(mallocs->name)};
 }
 
 Figure Memory(const Results& results, const std::string& benchmark, std::string name,

@@ -70,6 +70,7 @@ void AimingFrame(benchmark::State& state, const BenchLevel& level) {
     state.counters["mallocs_per_frame"] = allocations.MallocsPerFrame();
     state.counters["frames_allocating"] = static_cast<double>(allocations.framesAllocating);
     state.counters["things"] = level.things;
+    state.SetLabel(SightLabel(*game));
 }
 
 // A point of the yard of the stress field to dash toward, a different one each time.

@@ -1,7 +1,7 @@
-// A drawn frame of the game scene in the game's 1280×720 window while the ninja aims: the
-// frame's update, the renderer's passes and the swap, waited for to the end (software GL draws
-// on threads of its own). Run under an X server (Xvfb) for the figure; without a display the
-// window is offscreen, which the label says.
+// A drawn frame of the game scene in the game's 1280×720 window, opened as the game opens it,
+// while the ninja aims: the frame's update, the renderer's passes and the swap, waited for to the
+// end (software GL draws on threads of its own). Run under an X server (Xvfb) for the figure;
+// without a display the window is offscreen, which the label says.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include "BenchGame.h"
 #include "BenchLevels.h"
 #include "Benchmarks.h"
+#include "app/GameLoop.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/Window.h"
 
@@ -17,7 +18,7 @@ namespace rn::bench {
 namespace {
 
 void RenderFrame(benchmark::State& state, const BenchLevel& level) {
-    WindowSettings settings;
+    WindowSettings settings = GameWindowSettings(false);
     settings.vsync = false;  // the drawing is measured, not the wait for the screen
     std::string error;
     std::optional<Window> window = Window::Open(settings, error);
@@ -42,7 +43,8 @@ void RenderFrame(benchmark::State& state, const BenchLevel& level) {
     }
     state.counters["width"] = window->PixelWidth();
     state.counters["height"] = window->PixelHeight();
-    state.SetLabel(SDL_GetCurrentVideoDriver());
+    const std::string sight = SightLabel(*game);
+    state.SetLabel(SDL_GetCurrentVideoDriver() + (sight.empty() ? "" : ", " + sight));
     game.reset();  // before the window it draws into
 }
 

@@ -17,7 +17,9 @@
 #include "Benchmarks.h"
 #include "ChildProcess.h"
 #include "app/EngineSystems.h"
+#include "app/GameLoop.h"
 #include "app/GameStart.h"
+#include "app/ProgramStart.h"
 #include "app/RunSetup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -94,6 +96,7 @@ bool IsFirstFrameChild(int argc, char** argv) {
 int RunFirstFrameChild(char** argv) {
     Mark("exec");
     const std::filesystem::path data = argv[2];
+    PrepareProgram();
     SetLogFolder(data);
     Log("start-up benchmark: starting; data folder " + data.string());
     GameStart start;
@@ -105,7 +108,7 @@ int RunFirstFrameChild(char** argv) {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     Mark("controllers");
     std::string error;
-    std::optional<Window> window = Window::Open(WindowSettings{}, error);
+    std::optional<Window> window = Window::Open(GameWindowSettings(false), error);
     if (!window) {
         std::printf("no window: %s\n", error.c_str());
         return 1;

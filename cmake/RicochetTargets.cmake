@@ -22,7 +22,7 @@ function(rn_module name)
   target_compile_definitions(rn_${name} PUBLIC JSON_USE_IMPLICIT_CONVERSIONS=0 GLM_FORCE_XYZW_ONLY)
 endfunction()
 
-# rn_test(<name> [DEPS targets...] [LABELS labels...]) builds test_<name> from the calling folder.
+# rn_test(<name> [DEPS targets...] [LABELS label]) builds test_<name> from the calling folder.
 function(rn_test name)
   cmake_parse_arguments(T "" "" "DEPS;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -30,12 +30,13 @@ function(rn_test name)
     return()  # a suite being started has no tests yet
   endif()
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE ${T_DEPS} rn_test_support GTest::gmock GTest::gtest_main rn_warnings)
-  set(props ENVIRONMENT "RN_SOURCE_DIR=${PROJECT_SOURCE_DIR};RN_BINARY_DIR=${PROJECT_BINARY_DIR};SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+  target_link_libraries(test_${name} PRIVATE ${T_DEPS} rn_test_support rn_warnings)
+  # One label only: the discovered tests' property list is split again on the way.
+  set(props "")
   if(T_LABELS)
-    list(APPEND props LABELS "${T_LABELS}")
+    set(props PROPERTIES LABELS ${T_LABELS})
   endif()
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST ${props})
 endfunction()
 
 # rn_bench(<name> [DEPS targets...]) builds bench_<name> from the calling folder.

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -140,7 +139,7 @@ TEST(LevelCheck, PrintsWarningsAfterTheLevelsOkLineAndStillPasses) {
 }
 
 TEST(LevelWarnings, NoShippedNumberedLevelHasAny) {
-    const auto levels = std::filesystem::path(std::getenv("RN_SOURCE_DIR")) / "data" / "levels";
+    const auto levels = std::filesystem::path(RN_SOURCE_DIR) / "data" / "levels";
     for (const auto& file : LevelCatalogue::Scan(levels).levels) {
         const LevelLoad load = LoadLevelFile(file);
         ASSERT_TRUE(load.level) << file;

@@ -12,6 +12,22 @@
 
 namespace rn {
 
+namespace {
+
+// A run that pins the calendar keeps it pinned until the next run starts.
+void UseRunClock(const std::optional<LocalMoment>& moment) {
+    static std::optional<FixedClock> runClock;
+    if (moment) {
+        runClock.emplace(*moment);
+        GameClock::Use(&*runClock);
+    } else if (runClock) {
+        GameClock::Use(nullptr);
+        runClock.reset();
+    }
+}
+
+}  // namespace
+
 void StartGame(const GameStart& start) {
     Application::platform = start.platform;
     Application::isMobileBrowser = start.mobileBrowser;
@@ -19,6 +35,7 @@ void StartGame(const GameStart& start) {
     if (start.seed) {
         Random::InitState(*start.seed);
     }
+    UseRunClock(start.clock);
     SettingsStore::OpenCurrent(start.dataFolder);
     if (start.saveRecord) {
         SaveManager::Save(*start.saveRecord);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Application.h"
+#include "game/frame/GameClock.h"
 #include "game/save/SaveObject.h"
 
 namespace rn {
@@ -15,6 +16,7 @@ struct GameStart {
     std::optional<std::filesystem::path> levelFile;           // played instead of the menu
     std::optional<SaveObject> saveRecord;                     // stored before the game loads it
     std::optional<std::uint32_t> seed;                        // of rn::Random
+    std::optional<LocalMoment> clock = std::nullopt;          // the device's calendar, standing still
     bool grantRewards = false;                                // the advertisement broker grants every reward
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;  // as the game takes it
     bool mobileBrowser = false;

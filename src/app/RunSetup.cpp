@@ -84,6 +84,9 @@ std::optional<GameStart> GameStartFrom(const Options& options, const PlayScript*
         start.saveRecord = script->save;
     }
     start.seed = options.seed ? options.seed : script ? script->seed : std::nullopt;
+    if (script) {
+        start.clock = script->clock;
+    }
     start.grantRewards = options.grantRewards;
     start.platform = options.platform;
     start.mobileBrowser = options.mobileBrowser;

@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
                            " (not a shipped level): replay it with --level");
         }
         recording.seed = start->seed;
+        // The day the recording began, so its replay sees the same daily bonus and tasks.
+        recording.clock = start->clock ? start->clock : GameClock::Current().Now();
         recording.save = StoredRecord();
     }
 

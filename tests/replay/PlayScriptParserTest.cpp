@@ -77,6 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"BadScreen", R"({"screen": [1280.5, 720], "steps": []})",
                   "/screen: expected a size in whole pixels"},
         Malformed{"BadSaveField", R"({"save": {"coins": "many"}, "steps": []})", "/save/coins: expected"},
+        Malformed{"ClockWithoutTime", R"({"clock": "2026-12-23", "steps": []})",
+                  "/clock: expected a date and time like"},
+        Malformed{"ClockOnNoRealDay", R"({"clock": "2026-02-30 10:00:00", "steps": []})",
+                  "/clock: expected a date and time like"},
+        Malformed{"ClockPastMidnight", R"({"clock": "2026-12-23 24:00:00", "steps": []})",
+                  "/clock: expected a date and time like"},
+        Malformed{"ClockWithSign", R"({"clock": "+026-12-23 10:00:00", "steps": []})",
+                  "/clock: expected a date and time like"},
         Malformed{"StarsBeyondThree", R"({"expectStars": 4, "steps": []})",
                   "/expectStars: must be between 0 and 3"}),
     [](const auto& info) { return info.param.name; });
@@ -95,7 +103,7 @@ TEST(PlayScript, EveryProblemOfAScriptIsReportedInOnePass) {
 
 TEST(PlayScript, WrittenStepsReadBackAsTheSameSteps) {
     const std::string text = R"({
-        "level": "01.json", "seed": 7, "screen": [800, 600], "save": {"coins": 120, "jumps": 3},
+        "level": "01.json", "seed": 7, "screen": [800, 600], "clock": "2024-02-29 23:59:58", "save": {"coins": 120, "jumps": 3},
         "steps": [
             {"pointer": [10.5, 20]}, {"pointerWorld": [1, 2, 3]}, {"pointerOn": "Next"},
             {"press": "Action"}, {"hold": "<Keyboard>/d", "seconds": 0.5}, {"hold": "RotatePlayerMouse"},
@@ -119,6 +127,8 @@ TEST(PlayScript, WrittenStepsReadBackAsTheSameSteps) {
     EXPECT_EQ(second.script->level, "01.json");
     EXPECT_EQ(second.script->seed, 7u);
     EXPECT_EQ(second.script->screen, glm::ivec2(800, 600));
+    ASSERT_TRUE(second.script->clock);
+    EXPECT_EQ(MomentText(*second.script->clock), "2024-02-29 23:59:58");
     ASSERT_TRUE(second.script->save);
     EXPECT_EQ(second.script->save->coins, 120);
     EXPECT_EQ(second.script->save->jumps, 3);

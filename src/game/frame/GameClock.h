@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // A moment on the wall clock of the player's device: local date and time of day, to the second.
 using LocalMoment = std::chrono::local_seconds;
@@ -36,3 +38,7 @@ private:
 std::chrono::local_days DayOf(LocalMoment moment);
 // "yyyy-MM-dd", the form dates are stored in.
 std::string DateText(std::chrono::local_days day);
+// "yyyy-MM-dd HH:mm:ss".
+std::string MomentText(LocalMoment moment);
+// A moment written "yyyy-MM-dd HH:mm:ss"; none when the text is not a real date and time of day.
+std::optional<LocalMoment> MomentFromText(std::string_view text);

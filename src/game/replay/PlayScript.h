@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "game/frame/AbilityTipe.h"
+#include "game/frame/GameClock.h"
 #include "game/save/SaveObject.h"
 
 // A scripted run of the game (the *.play.json files, described in docs/scripts.md): where it starts
@@ -118,6 +119,7 @@ struct PlayScript {
     std::optional<std::uint32_t> seed;  // for rn::Random
     std::optional<SaveObject> save;     // the record the run starts from
     std::optional<glm::ivec2> screen;   // headless screen size in pixels
+    std::optional<LocalMoment> clock;   // the device's date and time, standing still for the run
     std::vector<ScriptStep> steps;
 };
 

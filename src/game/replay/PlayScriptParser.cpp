@@ -324,6 +324,14 @@ void ReadStart(const JsonReader& root, PlayScript& script, std::vector<std::stri
         }
         script.screen = glm::ivec2(size);
     }
+    if (root.Has("clock")) {
+        const std::string text = root.String("clock", "");
+        script.clock = MomentFromText(text);
+        if (!script.clock) {
+            root.ErrorAt("clock",
+                         "expected a date and time like \"2026-12-23 09:30:00\", not " + Quoted(text));
+        }
+    }
     // A shipped solution states the fewest stars it wins with; its test reads the number, the run
     // only checks that it is one.
     if (root.Has("expectStars")) {
@@ -350,7 +358,7 @@ ScriptLoad ParsePlayScript(std::string_view text, const std::string& fileName) {
     }
     std::vector<std::string> errors;
     const JsonReader root(*document, "", errors);
-    root.AllowOnly({"level", "seed", "save", "screen", "steps", "note", "expectStars"});
+    root.AllowOnly({"level", "seed", "save", "screen", "clock", "steps", "note", "expectStars"});
     PlayScript script;
     if (root.IsObject()) {
         ReadStart(root, script, errors);

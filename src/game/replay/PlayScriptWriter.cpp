@@ -109,6 +109,9 @@ std::string PlayScriptText(const PlayScript& script) {
     if (script.seed) {
         start["seed"] = *script.seed;
     }
+    if (script.clock) {
+        start["clock"] = MomentText(*script.clock);
+    }
     if (script.screen) {
         start["screen"] = json::array({script.screen->x, script.screen->y});
     }

@@ -1,5 +1,7 @@
 #include "game/content/PromptPictures.h"
 
+#include <future>
+
 #include "engine/render/TexturePainter.h"
 #include "game/content/PictureStrokes.h"
 
@@ -9,11 +11,28 @@ using namespace PictureStrokes;
 
 constexpr int kSize = 256;
 
-std::shared_ptr<rn::Texture> Prompt(const char* name, const Paint& paint) {
-    return Painted(name, kSize, [&paint](rn::TexturePainter& painter) {
-        Card(painter, kSize);
-        paint(painter);
-    });
+struct PromptDrawing {
+    const char* name;
+    Paint paint;
+};
+
+// Each picture on its own thread: painted one after another they were most of the first training
+// field's build time. Painting touches only the picture's own pixels.
+std::vector<std::shared_ptr<rn::Texture>> PaintPrompts(const std::vector<PromptDrawing>& drawings) {
+    std::vector<std::future<std::shared_ptr<rn::Texture>>> painting;
+    for (const PromptDrawing& drawing : drawings) {
+        painting.push_back(std::async(std::launch::async, [&drawing] {
+            return Painted(drawing.name, kSize, [&drawing](rn::TexturePainter& painter) {
+                Card(painter, kSize);
+                drawing.paint(painter);
+            });
+        }));
+    }
+    std::vector<std::shared_ptr<rn::Texture>> pictures;
+    for (auto& picture : painting) {
+        pictures.push_back(picture.get());
+    }
+    return pictures;
 }
 
 // The scenes the two sets share; only the hint at what to press differs.
@@ -59,101 +78,101 @@ void KunaiButton(rn::TexturePainter& paint, glm::vec2 center) {
     Kunai(paint, center + glm::vec2(20.0f, 20.0f), {1.0f, 1.0f}, 56.0f);
 }
 
-std::vector<std::shared_ptr<rn::Texture>> MouseAndKeyboard() {
+std::vector<PromptDrawing> MouseAndKeyboard() {
     return {
-        Prompt("PromptPositionPC",
-               [](rn::TexturePainter& paint) {
-                   ToTheSpot(paint, {64.0f, 170.0f});
-                   Cursor(paint, {140.0f, 88.0f}, 46.0f);
-                   Mouse(paint, {204.0f, 180.0f}, 84.0f, MouseButton::Left);
-               }),
-        Prompt("PromptCameraPC",
-               [](rn::TexturePainter& paint) {
-                   CurvedArrow(paint, {128.0f, 118.0f}, 92.0f, 150.0f, 200.0f, 12.0f, kLit);
-                   CurvedArrow(paint, {128.0f, 118.0f}, 92.0f, 30.0f, -20.0f, 12.0f, kLit);
-                   Key(paint, {52.0f, 196.0f}, 50.0f, 'A');
-                   Key(paint, {204.0f, 196.0f}, 50.0f, 'D');
-                   Mouse(paint, {128.0f, 108.0f}, 104.0f, MouseButton::Wheel);
-                   Arrow(paint, {176.0f, 100.0f}, {176.0f, 150.0f}, 9.0f, kWhite);
-                   Arrow(paint, {176.0f, 118.0f}, {176.0f, 68.0f}, 9.0f, kWhite);
-               }),
-        Prompt("PromptTurnPC",
-               [](rn::TexturePainter& paint) {
-                   TurningNinja(paint);
-                   Mouse(paint, {204.0f, 74.0f}, 84.0f, MouseButton::Right);
-               }),
-        Prompt("PromptAttackPC",
-               [](rn::TexturePainter& paint) {
-                   Dash(paint);
-                   Mouse(paint, {128.0f, 180.0f}, 84.0f, MouseButton::Left);
-               }),
-        Prompt("PromptHitPC",
-               [](rn::TexturePainter& paint) {
-                   Strike(paint);
-                   Mouse(paint, {64.0f, 176.0f}, 84.0f, MouseButton::Left);
-               }),
-        Prompt("PromptKnifePC",
-               [](rn::TexturePainter& paint) {
-                   Throw(paint);
-                   KunaiButton(paint, {60.0f, 190.0f});
-                   Cursor(paint, {74.0f, 178.0f}, 34.0f);
-                   Mouse(paint, {150.0f, 196.0f}, 72.0f, MouseButton::Left);
-               }),
+        PromptDrawing{"PromptPositionPC",
+                      [](rn::TexturePainter& paint) {
+                          ToTheSpot(paint, {64.0f, 170.0f});
+                          Cursor(paint, {140.0f, 88.0f}, 46.0f);
+                          Mouse(paint, {204.0f, 180.0f}, 84.0f, MouseButton::Left);
+                      }},
+        PromptDrawing{"PromptCameraPC",
+                      [](rn::TexturePainter& paint) {
+                          CurvedArrow(paint, {128.0f, 118.0f}, 92.0f, 150.0f, 200.0f, 12.0f, kLit);
+                          CurvedArrow(paint, {128.0f, 118.0f}, 92.0f, 30.0f, -20.0f, 12.0f, kLit);
+                          Key(paint, {52.0f, 196.0f}, 50.0f, 'A');
+                          Key(paint, {204.0f, 196.0f}, 50.0f, 'D');
+                          Mouse(paint, {128.0f, 108.0f}, 104.0f, MouseButton::Wheel);
+                          Arrow(paint, {176.0f, 100.0f}, {176.0f, 150.0f}, 9.0f, kWhite);
+                          Arrow(paint, {176.0f, 118.0f}, {176.0f, 68.0f}, 9.0f, kWhite);
+                      }},
+        PromptDrawing{"PromptTurnPC",
+                      [](rn::TexturePainter& paint) {
+                          TurningNinja(paint);
+                          Mouse(paint, {204.0f, 74.0f}, 84.0f, MouseButton::Right);
+                      }},
+        PromptDrawing{"PromptAttackPC",
+                      [](rn::TexturePainter& paint) {
+                          Dash(paint);
+                          Mouse(paint, {128.0f, 180.0f}, 84.0f, MouseButton::Left);
+                      }},
+        PromptDrawing{"PromptHitPC",
+                      [](rn::TexturePainter& paint) {
+                          Strike(paint);
+                          Mouse(paint, {64.0f, 176.0f}, 84.0f, MouseButton::Left);
+                      }},
+        PromptDrawing{"PromptKnifePC",
+                      [](rn::TexturePainter& paint) {
+                          Throw(paint);
+                          KunaiButton(paint, {60.0f, 190.0f});
+                          Cursor(paint, {74.0f, 178.0f}, 34.0f);
+                          Mouse(paint, {150.0f, 196.0f}, 72.0f, MouseButton::Left);
+                      }},
     };
 }
 
-std::vector<std::shared_ptr<rn::Texture>> Touch() {
+std::vector<PromptDrawing> Touch() {
     return {
-        Prompt("PromptPositionMob",
-               [](rn::TexturePainter& paint) {
-                   ToTheSpot(paint, {64.0f, 170.0f});
-                   Hand(paint, {140.0f, 84.0f}, 90.0f);
-                   ActionButton(paint, {204.0f, 196.0f}, 32.0f);
-                   Tap(paint, {204.0f, 196.0f}, 34.0f);
-               }),
-        Prompt("PromptCameraMob",
-               [](rn::TexturePainter& paint) {
-                   Arrow(paint, {128.0f, 192.0f}, {220.0f, 192.0f}, 12.0f, kLit);
-                   Arrow(paint, {128.0f, 192.0f}, {36.0f, 192.0f}, 12.0f, kLit);
-                   Hand(paint, {128.0f, 164.0f}, 120.0f);
-               }),
-        Prompt("PromptTurnMob",
-               [](rn::TexturePainter& paint) {
-                   TurningNinja(paint);
-                   TurnButton(paint, {176.0f, 56.0f}, 28.0f, false);
-                   TurnButton(paint, {226.0f, 56.0f}, 22.0f, true);
-                   Hand(paint, {176.0f, 56.0f}, 60.0f);
-               }),
-        Prompt("PromptAttackMob",
-               [](rn::TexturePainter& paint) {
-                   Dash(paint);
-                   ActionButton(paint, {128.0f, 186.0f}, 34.0f);
-                   Hand(paint, {128.0f, 186.0f}, 70.0f);
-               }),
-        Prompt("PromptHitMob",
-               [](rn::TexturePainter& paint) {
-                   Strike(paint);
-                   ActionButton(paint, {64.0f, 186.0f}, 34.0f);
-                   Hand(paint, {64.0f, 186.0f}, 70.0f);
-               }),
-        Prompt("PromptKnifeMob",
-               [](rn::TexturePainter& paint) {
-                   Throw(paint);
-                   KunaiButton(paint, {60.0f, 190.0f});
-                   Hand(paint, {60.0f, 186.0f}, 64.0f);
-                   ActionButton(paint, {150.0f, 196.0f}, 28.0f);
-               }),
+        PromptDrawing{"PromptPositionMob",
+                      [](rn::TexturePainter& paint) {
+                          ToTheSpot(paint, {64.0f, 170.0f});
+                          Hand(paint, {140.0f, 84.0f}, 90.0f);
+                          ActionButton(paint, {204.0f, 196.0f}, 32.0f);
+                          Tap(paint, {204.0f, 196.0f}, 34.0f);
+                      }},
+        PromptDrawing{"PromptCameraMob",
+                      [](rn::TexturePainter& paint) {
+                          Arrow(paint, {128.0f, 192.0f}, {220.0f, 192.0f}, 12.0f, kLit);
+                          Arrow(paint, {128.0f, 192.0f}, {36.0f, 192.0f}, 12.0f, kLit);
+                          Hand(paint, {128.0f, 164.0f}, 120.0f);
+                      }},
+        PromptDrawing{"PromptTurnMob",
+                      [](rn::TexturePainter& paint) {
+                          TurningNinja(paint);
+                          TurnButton(paint, {176.0f, 56.0f}, 28.0f, false);
+                          TurnButton(paint, {226.0f, 56.0f}, 22.0f, true);
+                          Hand(paint, {176.0f, 56.0f}, 60.0f);
+                      }},
+        PromptDrawing{"PromptAttackMob",
+                      [](rn::TexturePainter& paint) {
+                          Dash(paint);
+                          ActionButton(paint, {128.0f, 186.0f}, 34.0f);
+                          Hand(paint, {128.0f, 186.0f}, 70.0f);
+                      }},
+        PromptDrawing{"PromptHitMob",
+                      [](rn::TexturePainter& paint) {
+                          Strike(paint);
+                          ActionButton(paint, {64.0f, 186.0f}, 34.0f);
+                          Hand(paint, {64.0f, 186.0f}, 70.0f);
+                      }},
+        PromptDrawing{"PromptKnifeMob",
+                      [](rn::TexturePainter& paint) {
+                          Throw(paint);
+                          KunaiButton(paint, {60.0f, 190.0f});
+                          Hand(paint, {60.0f, 186.0f}, 64.0f);
+                          ActionButton(paint, {150.0f, 196.0f}, 28.0f);
+                      }},
     };
 }
 
 }  // namespace
 
 const std::vector<std::shared_ptr<rn::Texture>>& PromptPictures::ForMouseAndKeyboard() {
-    static const std::vector<std::shared_ptr<rn::Texture>> pictures = MouseAndKeyboard();
+    static const std::vector<std::shared_ptr<rn::Texture>> pictures = PaintPrompts(MouseAndKeyboard());
     return pictures;
 }
 
 const std::vector<std::shared_ptr<rn::Texture>>& PromptPictures::ForTouch() {
-    static const std::vector<std::shared_ptr<rn::Texture>> pictures = Touch();
+    static const std::vector<std::shared_ptr<rn::Texture>> pictures = PaintPrompts(Touch());
     return pictures;
 }

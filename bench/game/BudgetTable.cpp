@@ -134,10 +134,9 @@ Figure Median(const Results& results, const std::string& benchmark, std::string 
     return {std::move(name), median->milliseconds, "ms", budget, detail.empty() ? Parts(*median) : detail};
 }
 
-// The most allocations per frame of any case: the mean over all repetitions, so that one
-// allocating run shows.
-// The most allocations per frame of any field: the mean over all repetitions, so that one
-// allocating run shows. Beside it the most of every C allocation, Bullet's among them.
+// The most heap allocations per frame of any field: every C allocation (operator new's, Bullet's,
+// the libraries'), the mean over all repetitions, so that one allocating run shows. Beside it the
+// most of operator new's alone.
 Figure MostAllocations(const Results& results, const std::string& family, const std::string& counter,
                        const std::string& mallocCounter, std::string name) {
     std::vector<const BenchResult*> cases = results.ShippedCases(family, "mean");
@@ -152,12 +151,13 @@ Figure MostAllocations(const Results& results, const std::string& family, const 
     if (cases.empty()) {
         return Missing(std::move(name), "allocs", 0.0, results.Missing(family + "/"));
     }
-    const BenchResult* news = most(counter);
     const BenchResult* mallocs = most(mallocCounter);
-    return {std::move(name), Counter(*news, counter), "allocs", 0.0,
-            "operator new, most in " + Case(news->name) + " of " + std::to_string(cases.size()) +
-                " fields (mean of all frames); every C allocation, Bullet's too: most " +
-                Format(Counter(*mallocs, mallocCounter), 4) + " in " + Case(mallocs->name)};
+    const BenchResult* news = most(counter);
+    return {std::move(name), Counter(*mallocs, mallocCounter), "allocs", 0.0,
+            "every C allocation (Bullet's, the libraries', operator new's), most in " + Case(mallocs->name) +
+                " of " + std::to_string(cases.size()) +
+                " fields (mean of all frames); operator new alone: most " +
+                Format(Counter(*news, counter), 4) + " in " + Case(news->name)};
 }
 
 Figure Memory(const Results& results, const std::string& benchmark, std::string name,

@@ -100,17 +100,21 @@ public:
 };
 
 // 100 kinematic bodies with trigger balls circling through the field, and some dynamic balls
-// dropped onto the ground.
+// dropped onto the ground. Stopping and going, half the runners stand still in turns, as guards
+// do between their walks: the broadphase then moves their proxies between its trees.
 struct MovingField {
     struct Mover {
         rn::Transform* transform;
         glm::vec3 centre;
         float radius, speed, phase;
     };
+    static constexpr int kTurnSteps = 45;
     std::vector<Mover> movers;
+    bool stopAndGo;
+    int steps = 0;
     float time = 0.0f;
 
-    MovingField(std::mt19937& random, int droppedBalls) {
+    MovingField(std::mt19937& random, int droppedBalls, bool stopAndGo = false) : stopAndGo(stopAndGo) {
         BuildField(random);
         for (int i = 0; i < 100; ++i) {
             rn::GameObject* runner = Place("runner", {0, 0.6f, 0}, 15);
@@ -135,7 +139,12 @@ struct MovingField {
     }
     void Move() {
         time += kStep;
-        for (const Mover& mover : movers) {
+        const int turn = steps++ / kTurnSteps;
+        for (std::size_t i = 0; i < movers.size(); ++i) {
+            const Mover& mover = movers[i];
+            if (stopAndGo && (turn + i) % 2 == 1) {
+                continue;
+            }
             const float angle = mover.phase + mover.speed * time / mover.radius;
             mover.transform->SetPosition(mover.centre +
                                          glm::vec3(std::cos(angle), 0, std::sin(angle)) * mover.radius);
@@ -164,7 +173,7 @@ BENCHMARK(BM_FixedStepWith100MovingTriggers)->Repetitions(9)->ReportAggregatesOn
 
 void BM_MallocsPerSteadyStep(benchmark::State& state) {
     std::mt19937 random(13);
-    MovingField field(random, static_cast<int>(state.range(0)));
+    MovingField field(random, static_cast<int>(state.range(0)), state.range(1) != 0);
     std::size_t steps = 0;
     const std::size_t before = rn::bench::CountedMallocs();
     for (auto _ : state) {
@@ -178,7 +187,8 @@ void BM_MallocsPerSteadyStep(benchmark::State& state) {
         static_cast<double>(rn::bench::CountedMallocs() - before) / static_cast<double>(steps);
     rn::Engine::Get().Reset();
 }
-BENCHMARK(BM_MallocsPerSteadyStep)->Arg(0)->Arg(20)->Iterations(20000);
+// Arguments: dropped balls, stop and go.
+BENCHMARK(BM_MallocsPerSteadyStep)->Args({0, 0})->Args({20, 0})->Args({0, 1})->Iterations(20000);
 
 }  // namespace
 

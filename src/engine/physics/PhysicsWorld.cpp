@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletBridge.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerTracker.h"
@@ -41,6 +42,12 @@ public:
     }
 };
 
+// Bullet's memory is set up before the first of the worlds' objects is made.
+std::unique_ptr<btDefaultCollisionConfiguration> RecyclingConfiguration() {
+    UseRecyclingBulletMemory();
+    return std::make_unique<btDefaultCollisionConfiguration>();
+}
+
 Pose RelativeTo(const Pose& frame, const Pose& pose) {
     const glm::quat inverse = glm::inverse(frame.rotation);
     return {inverse * (pose.position - frame.position), inverse * pose.rotation, glm::vec3(1.0f)};
@@ -62,7 +69,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(RecyclingConfiguration()),
       triggerPairsOnly_(std::make_unique<TriggerPairsOnly>()),
       queryDispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       queryBroadphase_(std::make_unique<btDbvtBroadphase>()),

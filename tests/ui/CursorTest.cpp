@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <optional>
 
+#include "VirtualDisplay.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Cursor.h"
 
@@ -16,7 +18,12 @@ protected:
         Cursor::AttachWindow(nullptr);
         Cursor::SetCursor(nullptr, {0, 0});
         Cursor::SetLockState(CursorLockMode::None);
+        if (display_) {
+            unsetenv("DISPLAY");
+        }
     }
+
+    std::optional<VirtualDisplay> display_;  // when the caller has no display of its own
 
     static std::shared_ptr<Texture> Picture(int width, int height) {
         return std::make_shared<Texture>("hand", width, height, glm::vec4(1, 1, 1, 1));
@@ -53,11 +60,13 @@ TEST_F(CursorPicture, SurfaceRowsRunFromTheTop) {
     SDL_FreeSurface(surface);
 }
 
-// Needs a video driver with cursors (X11: run the tests under xvfb-run); the offscreen driver
-// used without a display has none.
+// Needs a video driver with cursors: the offscreen one has none, so without a display of the
+// caller's the test brings its own X server.
 TEST_F(CursorPicture, WindowShowsThePicture) {
     if (!std::getenv("DISPLAY")) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        display_.emplace();
+        ASSERT_FALSE(display_->name().empty()) << display_->error();
+        setenv("DISPLAY", display_->name().c_str(), 1);
     }
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("cursor", 0, 0, 64, 64, 0);

@@ -63,6 +63,39 @@ TEST_F(InputToUi, FingerTapClicksAndTheFingerLeavesWithItsLift) {
     EXPECT_EQ(events.hoveredObject(0), nullptr);
 }
 
+// On a slow frame a quick click or tap goes down and up before the next frame reads the devices.
+TEST_F(InputToUi, PressAndReleaseBetweenTwoFramesStillClick) {
+    const struct {
+        const char* what;
+        void (*press)();
+        void (*release)();
+    } kQuickPresses[] = {
+        {"mouse click",
+         [] {
+             VirtualDevices::MovePointer({100, 50});
+             VirtualDevices::PressMouseButton("leftButton");
+         },
+         [] { VirtualDevices::ReleaseMouseButton("leftButton"); }},
+        {"finger tap",
+         [] {
+             VirtualDevices::TouchDown(0, {120, 60});
+         },
+         [] { VirtualDevices::TouchUp(0); }},
+    };
+    for (const auto& quick : kQuickPresses) {
+        SCOPED_TRACE(quick.what);
+        clicks = 0;
+        quick.press();
+        quick.release();
+        RunFrames(1);
+        EXPECT_EQ(clicks, 0) << "the press is held for the frame that saw it";
+        RunFrames(1);
+        EXPECT_EQ(clicks, 1);
+        RunFrames(2);
+        EXPECT_EQ(clicks, 1) << "one press gives one click";
+    }
+}
+
 TEST_F(InputToUi, MouseThatNeverMovedIsNoPointer) {
     // Its position reads as the lower left corner, right on the button.
     RunFrames(2);

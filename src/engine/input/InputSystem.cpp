@@ -11,6 +11,8 @@ namespace rn {
 
 namespace {
 
+constexpr float kButtonPressPoint = 0.5f;  // as the pointers read a button
+
 glm::vec2 ButtonValue(bool down) {
     return {down ? 1.0f : 0.0f, 0.0f};
 }
@@ -24,6 +26,7 @@ InputSystem& InputSystem::Get() {
 
 InputSystem::InputSystem()
     : current_(static_cast<std::size_t>(ControlCount()), glm::vec2{0.0f}),
+      pressedFrame_(current_.size(), 0),
       latest_(current_),
       mousePosition_(ControlAt("<Mouse>/position")),
       scrollX_(ControlAt("<Mouse>/scroll/x")),
@@ -40,6 +43,7 @@ InputSystem::InputSystem()
 void InputSystem::Reset() {
     std::fill(current_.begin(), current_.end(), glm::vec2{0.0f});
     std::fill(latest_.begin(), latest_.end(), glm::vec2{0.0f});
+    std::fill(pressedFrame_.begin(), pressedFrame_.end(), 0);
     pending_.clear();
     initialChecks_.clear();
     touches_.Clear();
@@ -74,6 +78,10 @@ void InputSystem::Update() {
 
 glm::vec2 InputSystem::ControlValue(ControlId control) const {
     return current_.at(static_cast<std::size_t>(control));
+}
+
+bool InputSystem::PressedThisFrame(ControlId button) const {
+    return pressedFrame_.at(static_cast<std::size_t>(button)) == frame_ && frame_ != 0;
 }
 
 void InputSystem::SetButton(ControlId control, bool down) {
@@ -175,7 +183,12 @@ void InputSystem::WriteTouch(int slot, glm::vec2 position, bool down) {
 }
 
 void InputSystem::Apply(const Change& change) {
-    current_[static_cast<std::size_t>(change.control)] = change.value;
+    glm::vec2& value = current_[static_cast<std::size_t>(change.control)];
+    if (Control(change.control).kind == ControlKind::Button && value.x <= kButtonPressPoint &&
+        change.value.x > kButtonPressPoint) {
+        pressedFrame_[static_cast<std::size_t>(change.control)] = frame_;
+    }
+    value = change.value;
     // A copy: a callback may enable or disable actions while this runs.
     notifying_.assign(tracked_.begin(), tracked_.end());
     for (InputAction* action : notifying_) {

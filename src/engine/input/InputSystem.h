@@ -47,6 +47,9 @@ public:
 
     // As of the last Update. Buttons and axes keep their value in x.
     glm::vec2 ControlValue(ControlId control) const;
+    // Whether a button went down during the last Update, even if it came up again in it: a quick click
+    // on a slow frame goes down and up between two frames, and a reader of the value alone misses it.
+    bool PressedThisFrame(ControlId button) const;
 
     // The device layer. Positions are bottom-left pixels.
     void SetButton(ControlId control, bool down);  // keyboard keys and mouse buttons
@@ -88,6 +91,7 @@ private:
     ScreenCoordinates screen_;
     bool warnedScreenUnknown_ = false;
     std::vector<glm::vec2> current_;
+    std::vector<std::uint64_t> pressedFrame_;  // the Update in which each button last went down
     std::vector<glm::vec2> latest_;  // with the waiting writes applied, so that writes build on each other
     std::vector<Change> pending_;
     std::vector<InputAction*> tracked_;

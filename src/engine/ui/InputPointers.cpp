@@ -24,8 +24,10 @@ struct PointerControls {
     }
 };
 
+// A press that also came up since the last frame counts as held for this one, so the release, and the
+// click, follow a frame later rather than being lost.
 bool IsDown(const InputSystem& input, ControlId control) {
-    return input.ControlValue(control).x > 0.5f;
+    return input.ControlValue(control).x > 0.5f || input.PressedThisFrame(control);
 }
 
 }  // namespace

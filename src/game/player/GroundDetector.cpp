@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/frame/EventSender.h"
 #include "game/scenes/GameLayers.h"
 
 namespace {
@@ -39,6 +41,31 @@ void GroundDetector::OnDisable() {
     SetKinematic(true);
     isGrounded = false;
     groundContacts_ = 0;
+    EndCrouch();
+}
+
+void GroundDetector::Update() {
+    if (crouchLeft_ <= 0.0f) {
+        return;
+    }
+    crouchLeft_ -= rn::Time::deltaTime;
+    if (crouchLeft_ <= 0.0f) {
+        EventSender::receiveDustAnim.Raise(false);
+    }
+}
+
+void GroundDetector::OnDestroy() {
+    if (rn::GameObject* shown = puff.Get()) {
+        rn::Destroy(shown);
+    }
+    puff.Reset();
+}
+
+void GroundDetector::EndCrouch() {
+    if (crouchLeft_ > 0.0f) {
+        crouchLeft_ = 0.0f;
+        EventSender::receiveDustAnim.Raise(false);
+    }
 }
 
 void GroundDetector::OnTriggerEnter(rn::Collider& other) {
@@ -61,6 +88,8 @@ void GroundDetector::Land() {
     if (rn::ParticleSystem* dust = particle.Get()) {
         dust->Play();
     }
+    crouchLeft_ = landingCrouch;
+    EventSender::receiveDustAnim.Raise(true);
     if (body) {
         body->SetEnabled(true);
     }

@@ -19,6 +19,7 @@ public:
     rn::Ref<rn::Collider> col;
     rn::Ref<rn::ParticleSystem> particle;  // landing dust
     rn::Template puffTemplate;             // shown where the ninja is placed
+    float landingCrouch = 0.25f;           // seconds the ninja stays crouched after landing
 
     rn::Ref<rn::GameObject> puff;  // made once, then reused
     bool isGrounded = false;
@@ -30,10 +31,16 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void Update() override;
+    // The puff is an object of its own in the scene; it goes with the ninja.
+    void OnDestroy() override;
 
 private:
     void SetKinematic(bool kinematic);
     void Land();
 
-    int groundContacts_ = 0;  // ground pieces the ninja's triggers touch
+    void EndCrouch();
+
+    int groundContacts_ = 0;   // ground pieces the ninja's triggers touch
+    float crouchLeft_ = 0.0f;  // seconds until the landing crouch ends; 0 when not crouching
 };

@@ -9,11 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DefaultMaterials.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
-#include "engine/render/TexturePainter.h"
+#include "game/content/NinjaFigure.h"
+#include "game/scenes/CharacterEffects.h"
 
 namespace {
 
@@ -25,14 +24,10 @@ constexpr glm::vec4 kBlackWood{0.14f, 0.12f, 0.12f, 1.0f};
 constexpr glm::vec4 kLeaves{0.26f, 0.52f, 0.30f, 1.0f};
 constexpr glm::vec4 kBlossomTree{0.98f, 0.74f, 0.84f, 1.0f};
 constexpr glm::vec4 kTrunk{0.40f, 0.27f, 0.18f, 1.0f};
-constexpr glm::vec4 kCloth{0.13f, 0.13f, 0.19f, 1.0f};
-constexpr glm::vec4 kBand{0.84f, 0.16f, 0.18f, 1.0f};
-constexpr glm::vec4 kSteel{0.82f, 0.85f, 0.90f, 1.0f};
-constexpr glm::vec4 kSkin{0.93f, 0.78f, 0.64f, 1.0f};
 
-// On the right of the screen, beside the level page; turned a little towards it.
+// On the right of the screen, beside the level page, turned a little towards it.
 constexpr glm::vec3 kNinjaSpot{1.75f, 0.25f, 0.0f};
-constexpr float kNinjaYaw = 20.0f;
+constexpr float kNinjaYaw = 220.0f;  // facing the camera; its menu pose turns it back 20
 
 glm::mat4 Placed(glm::vec3 position, glm::vec3 eulerDegrees = glm::vec3(0.0f),
                  glm::vec3 scale = glm::vec3(1.0f)) {
@@ -52,21 +47,6 @@ rn::MeshRenderer& Show(const std::string& name, const rn::MeshBuilder& builder, 
     renderer.SetMesh(builder.Build(name));
     renderer.SetSharedMaterial(rn::DefaultMaterials::Standard());
     return renderer;
-}
-
-// The face slot's picture: determined eyes in the gap of the mask.
-std::shared_ptr<rn::Texture> NinjaFace() {
-    auto texture = std::make_shared<rn::Texture>("MenuNinjaFace", 128, 48, kSkin);
-    rn::TexturePainter paint(*texture);
-    const glm::vec4 dark{0.10f, 0.09f, 0.12f, 1.0f};
-    for (const float x : {40.0f, 88.0f}) {
-        paint.FillEllipse({x, 22.0f}, {15.0f, 11.0f}, glm::vec4(1.0f));
-        paint.FillCircle({x < 64.0f ? x + 3.0f : x - 3.0f, 21.0f}, 6.5f, dark);
-    }
-    paint.DrawLine({22, 38}, {54, 31}, 5.0f, dark);
-    paint.DrawLine({74, 31}, {106, 38}, 5.0f, dark);
-    texture->Apply();
-    return texture;
 }
 
 void BuildCamera() {
@@ -115,42 +95,16 @@ void BuildYard() {
     Show("Trees", trees, glm::vec3(0.0f));
 }
 
-// A stand-in figure until the ninja's own model: a dark capsule with its face in sub-mesh 1,
-// standing ready with its sword on its back.
+// The game's own ninja, standing ready beside the level page with its menu face and sway.
 void BuildMenuNinja() {
-    rn::MeshBuilder ninja;
-    ninja.SetColor(kCloth);
-    ninja.SetPlacement(Placed({0.0f, 0.72f, 0.0f})).AddCapsule(0.34f, 1.44f, 12, 6);
-    ninja.SetPlacement(Placed({0.0f, 1.72f, 0.0f})).AddSphere(0.3f, 12, 7);
-    for (const float side : {-1.0f, 1.0f}) {
-        ninja.SetPlacement(Placed({side * 0.42f, 1.02f, -0.04f}, {-12.0f, 0.0f, side * 14.0f}))
-            .AddCapsule(0.1f, 0.78f, 8, 3);
-        ninja.SetPlacement(Placed({side * 0.15f, 0.05f, -0.06f})).AddBox({0.2f, 0.1f, 0.34f});
-    }
-    ninja.SetColor(kBand);
-    ninja.SetPlacement(Placed({0.0f, 1.83f, 0.0f})).AddCylinder(0.305f, 0.08f, 12);
-    ninja.SetPlacement(Placed({0.0f, 0.98f, 0.0f})).AddCylinder(0.35f, 0.07f, 12);
-    for (const float side : {-1.0f, 1.0f}) {
-        ninja.SetPlacement(Placed({side * 0.1f, 1.76f, 0.36f}, {-30.0f, side * 20.0f, 0.0f}))
-            .AddBox({0.07f, 0.03f, 0.32f});
-    }
-    // The sword across the back, its grip over the right shoulder.
-    ninja.SetColor(kSteel)
-        .SetPlacement(Placed({-0.05f, 1.0f, 0.37f}, {0.0f, 0.0f, 35.0f}))
-        .AddBox({0.07f, 1.0f, 0.02f});
-    ninja.SetColor(kBlackWood)
-        .SetPlacement(Placed({0.28f, 1.55f, 0.37f}, {0.0f, 0.0f, 35.0f}))
-        .AddBox({0.06f, 0.3f, 0.05f});
-    ninja.SetPlacement(Placed({0.2f, 1.43f, 0.37f}, {0.0f, 0.0f, 35.0f})).AddBox({0.2f, 0.04f, 0.06f});
-
-    ninja.SetSubMesh(1).SetColor(glm::vec4(1.0f));
-    ninja.SetPlacement(Placed({0.0f, 1.74f, -0.27f})).AddBox({0.42f, 0.15f, 0.06f});
-
-    rn::MeshRenderer& renderer = Show("MenuNinja", ninja, kNinjaSpot, kNinjaYaw);
-    auto face = std::make_shared<rn::Material>(*rn::DefaultMaterials::Standard());
-    face->SetName("MenuNinjaFace");
-    face->SetMainTexture(NinjaFace());
-    renderer.SetSharedMaterials({rn::DefaultMaterials::Standard(), face});
+    rn::GameObject* ninja = rn::GameObject::Create("MenuNinja");
+    ninja->transform().SetPosition(kNinjaSpot);
+    ninja->transform().SetEulerAngles({0.0f, kNinjaYaw, 0.0f});
+    rn::GameObject* body = rn::GameObject::Create("Body", &ninja->transform());
+    auto& look = body->AddComponent<rn::SkinnedMeshRenderer>();
+    look.SetMesh(NinjaFigureMesh());
+    look.SetSharedMaterials(NinjaFigureMaterials());
+    AddNinjaAnimation(*ninja, look);
 }
 
 }  // namespace

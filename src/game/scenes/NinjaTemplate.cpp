@@ -1,19 +1,16 @@
 #include "game/scenes/NinjaTemplate.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <memory>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Shader.h"
+#include "game/content/EffectParticles.h"
+#include "game/content/NinjaFigure.h"
 #include "game/player/AttackManager.h"
 #include "game/player/CheckSurfaceBoundary.h"
 #include "game/player/GroundDetector.h"
@@ -50,52 +47,6 @@ constexpr std::uint32_t kGroundProbeMask = Mask::Ground | Mask::Reflect;
 constexpr float kGroundProbeLength = 10.0f;
 constexpr glm::vec3 kHand{0.3f, 1.0f, 0.3f};
 
-glm::mat4 At(const glm::vec3& position, const glm::vec3& degrees = glm::vec3(0.0f)) {
-    return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(glm::quat(glm::radians(degrees)));
-}
-
-// A dark suit with a red scarf and headband, facing +z; the face is sub-mesh 1. Everything stays
-// inside the body capsule's height.
-const std::shared_ptr<rn::Mesh>& BodyMesh() {
-    static const std::shared_ptr<rn::Mesh> mesh = [] {
-        constexpr glm::vec4 kSuit{0.12f, 0.12f, 0.16f, 1.0f};
-        constexpr glm::vec4 kScarf{0.85f, 0.12f, 0.1f, 1.0f};
-        constexpr glm::vec4 kBelt{0.32f, 0.32f, 0.36f, 1.0f};
-        constexpr float kHeadY = 1.33f;
-        rn::MeshBuilder builder;
-        builder.SetSubMesh(0).SetColor(kSuit);
-        for (const float side : {-1.0f, 1.0f}) {
-            builder.SetPlacement(At({side * 0.12f, 0.4f, 0.0f})).AddCapsule(0.11f, 0.78f, 8, 3);
-            builder.SetPlacement(At({side * 0.12f, 0.05f, 0.05f})).AddBox({0.17f, 0.1f, 0.3f});
-            builder.SetPlacement(At({side * 0.36f, 0.98f, 0.02f}, {0.0f, 0.0f, side * 12.0f}))
-                .AddCapsule(0.09f, 0.62f, 8, 3);
-        }
-        builder.SetPlacement(At({0.0f, 0.93f, 0.0f})).AddCapsule(0.27f, 0.76f, 12, 5);
-        builder.SetPlacement(At({0.0f, kHeadY, 0.0f})).AddSphere(0.25f, 12, 8);
-        builder.SetColor(kBelt).SetPlacement(At({0.0f, 0.78f, 0.0f})).AddCylinder(0.28f, 0.07f, 12);
-        builder.SetColor(kScarf);
-        builder.SetPlacement(At({0.0f, 1.13f, 0.0f})).AddCylinder(0.24f, 0.1f, 12);
-        builder.SetPlacement(At({0.08f, 1.0f, -0.27f}, {-20.0f, 0.0f, -8.0f})).AddBox({0.12f, 0.3f, 0.03f});
-        builder.SetPlacement(At({0.0f, kHeadY + 0.12f, 0.0f})).AddCylinder(0.255f, 0.06f, 12);
-        for (const float side : {-1.0f, 1.0f}) {
-            builder.SetPlacement(At({side * 0.06f, kHeadY + 0.05f, -0.3f}, {-35.0f, side * 20.0f, 0.0f}))
-                .AddBox({0.05f, 0.2f, 0.02f});
-        }
-        builder.SetSubMesh(1)
-            .SetColor(glm::vec4(1.0f))
-            .SetPlacement(At({0.0f, kHeadY, 0.21f}))
-            .AddBox({0.38f, 0.14f, 0.1f});
-        return builder.Build("ninja");
-    }();
-    return mesh;
-}
-
-std::shared_ptr<rn::Material> Plain(const char* name, const glm::vec4& color) {
-    auto material = std::make_shared<rn::Material>(&rn::Shader::Standard(), name);
-    material->SetColor(color);
-    return material;
-}
-
 rn::GameObject& Child(const char* name, rn::GameObject& parent, const glm::vec3& position) {
     rn::GameObject* child = rn::GameObject::Create(name, &parent.transform());
     child->SetLayer(Layer::Player);
@@ -130,9 +81,8 @@ rn::Template NinjaTemplate() {
         capsule.SetTrigger(true);
 
         auto& look = Child("Body", *ninja, glm::vec3(0.0f)).AddComponent<rn::SkinnedMeshRenderer>();
-        look.SetMesh(BodyMesh());
-        look.SetSharedMaterials(
-            {Plain("ninja body", glm::vec4(1.0f)), Plain("ninja face", {0.93f, 0.80f, 0.68f, 1.0f})});
+        look.SetMesh(NinjaFigureMesh());
+        look.SetSharedMaterials(NinjaFigureMaterials());
 
         auto& line = Child("AimLine", *ninja, glm::vec3(0.0f)).AddComponent<rn::LineRenderer>();
         line.SetStartWidth(kLineWidth);
@@ -150,7 +100,7 @@ rn::Template NinjaTemplate() {
         rn::GameObject& probe = Child("GroundProbe", *ninja, kGroundProbe);
         rn::GameObject& hand = Child("Hand", *ninja, kHand);
         auto& dust = Child("Dust", *ninja, glm::vec3(0.0f))
-                         .AddComponent<rn::ParticleSystem>(rn::ParticlePresets::Dust());
+                         .AddComponent<rn::ParticleSystem>(EffectParticles::LandingDust());
 
         auto& controller = ninja->AddComponent<PlayerController>();
         controller.lineRenderer = &line;

@@ -16,6 +16,7 @@
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
+#include "game/content/EffectParticles.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/ElectricTrap.h"
 #include "game/enemies/Terminator.h"
@@ -180,22 +181,6 @@ const std::shared_ptr<rn::Material>& GemMaterial() {
     return material;
 }
 
-rn::ParticlePreset FuseSparks() {
-    rn::ParticlePreset sparks = rn::ParticlePresets::ElectricSparks();
-    sparks.settings.startColors = {Rgb(255, 220, 90), Rgb(255, 150, 40), Rgb(255, 255, 200)};
-    sparks.settings.startSpeed = {1.0f, 2.5f};
-    sparks.settings.rateOverTime = 25.0f;
-    return sparks;
-}
-
-rn::ParticlePreset GridSparks(const glm::vec2& size) {
-    rn::ParticlePreset sparks = rn::ParticlePresets::ElectricSparks();
-    sparks.settings.shapeRadius = 0.4f * std::min(size.x, size.y);
-    sparks.settings.rateOverTime = std::clamp(12.0f * size.x * size.y, 20.0f, 80.0f);
-    sparks.settings.maxParticles = static_cast<int>(sparks.settings.rateOverTime);
-    return sparks;
-}
-
 rn::Template ExplosionTemplate() {
     return [] {
         rn::GameObject* explosion = rn::GameObject::Create("Explosion");
@@ -255,7 +240,7 @@ rn::GameObject* MakeBomb(const TrapSetup& setup) {
     PropParts::Look("Bomb", root, BombMesh());
     rn::GameObject* fuse = rn::GameObject::Create("Fuse", &root.transform());
     fuse->transform().SetLocalPosition({0.06f, 0.96f, 0.0f});
-    fuse->AddComponent<rn::ParticleSystem>(FuseSparks());
+    fuse->AddComponent<rn::ParticleSystem>(EffectParticles::FuseSparks());
     AddTrap(root, Trap::TrupTipe::Bomb).explTemplate = ExplosionTemplate();
     return &root;
 }
@@ -276,7 +261,7 @@ rn::GameObject* MakeGrid(const TrapSetup& setup) {
     rn::GameObject& grid = PropParts::Look("grid", root, GridBarsMesh(setup.size), PropParts::Glow());
     rn::GameObject* sparks = rn::GameObject::Create("Sparks", &grid.transform());
     sparks->transform().SetLocalPosition({0.0f, kGridBarHeight, 0.0f});
-    sparks->AddComponent<rn::ParticleSystem>(GridSparks(setup.size));
+    sparks->AddComponent<rn::ParticleSystem>(EffectParticles::GridSparks(setup.size));
     ElectricTrap& trap = AddElectricTrap(root, setup);
     trap.electricTrapTipe = ElectricTrap::ElectricTrapTipe::TrapPlayer;
     trap.grid = &grid;

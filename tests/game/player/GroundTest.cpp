@@ -1,6 +1,8 @@
 #include "LogCapture.h"
 #include "PlayerFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/player/CheckSurfaceBoundary.h"
 #include "game/player/GroundDetector.h"
 
@@ -78,6 +80,49 @@ TEST_F(GroundContact, AFreshlyPlacedNinjaShowsAPuffThatGoesWhenItLands) {
     EXPECT_TRUE(ninja->GetComponent<GroundDetector>()->puff == puff);
     EXPECT_TRUE(puff->activeSelf());
     EXPECT_EQ(puff->transform().position(), glm::vec3(1.0f, 2.0f, 1.0f));
+}
+
+TEST_F(GroundContact, LandingCrouchesTheNinjaBrieflyAndKicksUpOneRingOfDust) {
+    Ground(glm::vec3(0.0f), {4.0f, 4.0f});
+    std::vector<bool> dustAnim;
+    struct DustListener {
+        std::vector<bool>* heard;
+        void Dust(bool on) { heard->push_back(on); }
+    } listener{&dustAnim};
+    EventSender::receiveDustAnim.Add(&listener, &DustListener::Dust);
+    rn::GameObject* ninja =
+        rn::Instantiate(NinjaTemplate(), {0.0f, 2.0f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto& grounding = *ninja->GetComponent<GroundDetector>();
+    auto& animator = *ninja->GetComponent<rn::Animator>();
+    rn::ParticleSystem& dust = *grounding.particle;
+    for (int frame = 0; frame < 300 && !grounding.isGrounded; ++frame) {
+        RunFrames(1);
+    }
+    ASSERT_TRUE(grounding.isGrounded);
+    RunFrames(2);
+    EXPECT_THAT(dustAnim, ElementsAre(true));
+    EXPECT_TRUE(animator.GetBool("dust"));
+    EXPECT_GT(dust.particleCount(), 0u);
+
+    RunFor(grounding.landingCrouch + 0.1f);
+    EXPECT_THAT(dustAnim, ElementsAre(true, false));
+    EXPECT_FALSE(animator.GetBool("dust"));
+    // One ring, not a cloud that keeps rising while the ninja stands.
+    RunFor(1.0f);
+    EXPECT_EQ(dust.particleCount(), 0u);
+    EventSender::receiveDustAnim.Remove(&listener, &DustListener::Dust);
+}
+
+TEST_F(GroundContact, TheNinjasPuffGoesWithTheNinja) {
+    Ground(glm::vec3(0.0f), {4.0f, 4.0f});
+    rn::GameObject* ninja =
+        rn::Instantiate(NinjaTemplate(), {0.0f, 2.0f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const rn::Ref<rn::GameObject> puff = ninja->GetComponent<GroundDetector>()->puff;
+    ASSERT_TRUE(puff);
+    RunFor(1.0f);
+    rn::Destroy(ninja);
+    RunFrames(2);
+    EXPECT_EQ(puff.Get(), nullptr);
 }
 
 }  // namespace

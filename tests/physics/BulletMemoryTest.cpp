@@ -68,8 +68,8 @@ TEST(BulletMemoryTest, EverySizeAndAlignmentIsServedAlignedClearedAndWritable) {
         std::size_t size;
         int alignment;
     };
-    const Request requests[] = {{0, 16},   {1, 16},    {16, 16}, {17, 16}, {256, 16},
-                                {257, 16}, {4096, 16}, {24, 4},  {64, 64}, {200, 128}};
+    const Request requests[] = {{0, 16},    {1, 16},    {16, 16}, {17, 16}, {880, 16}, {1024, 16},
+                                {1025, 16}, {4096, 16}, {24, 4},  {64, 64}, {200, 128}};
     for (const Request& request : requests) {
         SCOPED_TRACE(::testing::Message() << request.size << " bytes at " << request.alignment);
         void* block = btAlignedAlloc(request.size, request.alignment);

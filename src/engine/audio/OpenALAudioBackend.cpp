@@ -1,5 +1,7 @@
 #include "engine/audio/OpenALAudioBackend.h"
 
+#include <AL/efx.h>
+
 #include "engine/core/Log.h"
 
 namespace rn {
@@ -25,7 +27,10 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(std::string& error)
         error = "OpenAL could not open the default sound device";
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // No effect sends: the game uses no effects, and OpenAL Soft keeps room for each send in every
+    // one of its 256 voices (0.75 MB for the default two).
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         error = "OpenAL could not set up a context on \"" +
                 std::string(alcGetString(device, ALC_DEVICE_SPECIFIER)) + "\"";

@@ -11,8 +11,8 @@
 namespace rn {
 namespace {
 
-constexpr std::size_t kGranule = 16;  // Bullet asks for 16-byte alignment
-constexpr std::size_t kLargestPooled = 256;
+constexpr std::size_t kGranule = 16;          // Bullet asks for 16-byte alignment
+constexpr std::size_t kLargestPooled = 1024;  // a contact manifold is 880 bytes
 constexpr std::size_t kClasses = kLargestPooled / kGranule;
 // Before each pooled block, where Bullet's own blocks keep their start, the block's size class.
 constexpr std::size_t kHeader = 16;

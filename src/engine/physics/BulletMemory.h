@@ -4,11 +4,11 @@
 
 namespace rn {
 
-// Hands Bullet's small blocks (tree nodes, shapes, pair entries) out of free lists that keep
-// them for reuse. Bullet's broadphase moves the proxies of things that stop and start again
-// between its trees, and each move takes a new tree node from the C heap: with the free lists a
-// steady game frame takes nothing from it. Blocks Bullet made before this are still freed the
-// way Bullet frees them, so it may be installed at any time; calling it again changes nothing.
+// Hands Bullet's small blocks (tree nodes, shapes, collision objects, contact manifolds) out of free lists
+// that keep them for reuse. Bullet's broadphase moves the proxies of things that stop and start again between
+// its trees, and each move takes a new tree node from the C heap: with the free lists a steady game frame
+// takes nothing from it. Blocks Bullet made before this are still freed the way Bullet frees them, so it may
+// be installed at any time; calling it again changes nothing.
 void UseRecyclingBulletMemory();
 
 // What the free lists hold: for benchmarks and tests.

@@ -42,10 +42,20 @@ public:
     }
 };
 
+// Contact manifolds and pair algorithms live in pools made whole up front (Bullet's default of
+// 4096 each holds 4.4 MB). The busiest field has fewer than ten manifolds at once, and pairs only
+// get an algorithm when they touch or meet a mesh trigger; beyond the pools Bullet takes blocks
+// from the free lists.
+constexpr int kManifoldPool = 512;
+constexpr int kAlgorithmPool = 512;
+
 // Bullet's memory is set up before the first of the worlds' objects is made.
 std::unique_ptr<btDefaultCollisionConfiguration> RecyclingConfiguration() {
     UseRecyclingBulletMemory();
-    return std::make_unique<btDefaultCollisionConfiguration>();
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+    return std::make_unique<btDefaultCollisionConfiguration>(pools);
 }
 
 Pose RelativeTo(const Pose& frame, const Pose& pose) {

@@ -7,11 +7,10 @@ void MuteKey::Awake() {
     key_ = rn::ControlAt("<Keyboard>/m");
 }
 
-// Polled rather than bound, since the game's action map has no mute action.
+// Polled rather than bound, since the game's action map has no mute action. Asked whether it went
+// down, not whether it is down: a quick press on a slow frame is up again before the frame reads it.
 void MuteKey::Update() {
-    const bool down = rn::InputSystem::Get().ControlValue(key_).x > 0.5f;
-    if (down && !wasDown_) {
+    if (rn::InputSystem::Get().PressedThisFrame(key_)) {
         SoundManager::ToggleMute();
     }
-    wasDown_ = down;
 }

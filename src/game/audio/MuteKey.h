@@ -11,5 +11,4 @@ protected:
 
 private:
     rn::ControlId key_ = 0;
-    bool wasDown_ = false;
 };

@@ -48,6 +48,16 @@ TEST_F(MuteSwitch, EachPressOfMMutesOrUnmutesAndIsRememberedApartFromTheSaveReco
     EXPECT_THAT(events.heard, ElementsAre(true, false)) << "the switch raises the mute event";
 }
 
+TEST_F(MuteSwitch, AQuickPressBetweenTwoFramesStillMutes) {
+    const ControlId m = ControlAt("<Keyboard>/m");
+    InputSystem::Get().SetButton(m, true);
+    InputSystem::Get().SetButton(m, false);
+    RunFrames(1);
+    EXPECT_TRUE(SoundManager::IsMuted());
+    RunFrames(2);
+    EXPECT_TRUE(SoundManager::IsMuted()) << "one press toggles once";
+}
+
 TEST_F(MuteSwitch, ADispatcherStartsMutedWhenTheStoreSaysSo) {
     SoundManager::ToggleMute();
     AudioSystem::Get().SetMuted(false);  // as a fresh run of the program starts

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,20 @@ namespace {
 
 nlohmann::json RectJson(const Rect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
+}
+
+nlohmann::json VectorJson(glm::vec3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+// Where the placed ninja stands and faces, so a test can turn it until it faces its target.
+nlohmann::json NinjaJson() {
+    const GameObject* ninja = GameObject::FindWithTag("Player");
+    if (!ninja) {
+        return nullptr;
+    }
+    return {{"position", VectorJson(ninja->transform().position())},
+            {"forward", VectorJson(ninja->transform().forward())}};
 }
 
 bool CoveredAtCentre(GameObject& element, const Rect& rect) {
@@ -63,10 +78,13 @@ std::string InterfaceReportLine() {
         }
     }
     nlohmann::json line = {{"scene", SceneManager::GetActiveScene().name()},
+                           {"frame", Time::frameCount},
+                           {"time", Time::time},
                            {"screen", {Screen::width, Screen::height}},
                            {"buttons", std::move(buttons)},
                            {"texts", std::move(texts)},
                            {"images", std::move(images)},
+                           {"ninja", NinjaJson()},
                            {"viewProjection", nullptr}};
     if (const Camera* camera = Camera::main()) {
         const glm::mat4 matrix = camera->View().ViewProjection();

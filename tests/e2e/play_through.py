@@ -1,24 +1,21 @@
 #!/usr/bin/env python3
-"""A first start played through in the real window, from outside, as a player would.
+"""A first start played through in the real window, from outside, with the mouse, keys and wheel.
 
 usage: play_through.py GAME_EXECUTABLE SOURCE_DIR WORK_DIR
 
-Training on the first start, the menu with its balances, level 1 won with three stars, "Menu"
-banking the coins, a gem purchase, quitting and starting again, and the stored record at the end.
-Pictures of every step go to WORK_DIR/shots; they are kept after a failure, and after a clean run
-too when RN_E2E_KEEP_SHOTS is set.
+Training on the first start, the menu with its balances, level 1 won with three stars (the wheel,
+the camera keys, Escape and M tried on the way), "Menu" banking the coins, a gem purchase, quitting
+and starting again, and the stored record at the end. Pictures of every step go to WORK_DIR/shots.
 """
 
 import json
-import os
-import re
-import shutil
+import math
 import sys
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from game_window import Game, StepFailed, XServer, fresh_folder  # noqa: E402
+from game_window import PlayRun, StepFailed, check, stored_record  # noqa: E402
+from screens import start_level, wait_balances, wait_menu, wait_result  # noqa: E402
 
 # Level 1: from the bottom left, out of the guard's sight, one dash onto the guard.
 LEVEL_ONE = [
@@ -29,166 +26,168 @@ LEVEL_ONE = [
     "act",
     {"waitFor": "gameOver"},
 ]
-
+GUARD = [2, 3]
 
 # The keys of the actions a solution holds.
 HELD_KEYS = {"TurnCameraLeft": "a", "TurnCameraRight": "d"}
+FACING_DEGREES = 0.5
 
 
-def check(condition, what):
-    if not condition:
-        raise StepFailed(what)
+def turn_to(game, target):
+    """Holds the right button over a field point until the ninja faces it."""
+    game.wait_camera_steady()
+    game.pointer(game.world_to_screen(target))
+    game.hold_mouse_until(3, lambda r: abs(game.degrees_off(target, r) or 180) <= FACING_DEGREES,
+                          f"the ninja facing {target}")
 
 
 def play_steps(game, steps):
-    """Plays a solution's steps with the real mouse; waits become watching the screen."""
+    """Plays a solution's steps with the real mouse and keys; its waits become watching the screen."""
     for step in steps:
         verb, value = (step, None) if isinstance(step, str) else next(
-            (k, v) for k, v in step.items() if k not in ("note", "timeout", "payload"))
+            (k, v) for k, v in step.items() if k not in ("note", "timeout", "payload", "seconds"))
         if verb == "waitFor" and value == "levelReady":
             game.wait_scene("GameScene")
-            time.sleep(0.5)
-        elif verb == "waitFor":
-            time.sleep(0.6)
+            game.wait_camera_steady()
+        elif verb == "waitFor" and value == "playerInstalled":
+            game.wait_ninja_still()
+        elif verb == "waitFor" and value != "gameOver":
+            game.wait_ninja_still()  # a prompt, a guard down: after the dash that brought it
+        elif verb in ("waitFor", "expect"):
+            pass  # the game over is the result screen's to show; "expect" is the headless replay's
         elif verb == "waitForScene":
-            game.wait_scene(value, timeout=step.get("timeout", 15))
-        elif verb == "expect":
-            pass  # what the game holds inside is checked by the headless replay of the same script
+            game.wait_scene(value, timeout=60)
         elif verb == "hold" and value in HELD_KEYS:
-            game.key(HELD_KEYS[value], step.get("seconds", 0.5))
+            game.hold_key(HELD_KEYS[value], step.get("seconds", 0.5))
+            game.wait_camera_steady()
         elif verb == "scroll":
             game.wheel(value)
+            game.wait_camera_steady()
         elif verb == "place":
-            game.pointer(game.world_to_screen(value))
-            time.sleep(0.15)
+            game.wait_camera_steady()
             game.click(game.world_to_screen(value))
         elif verb == "turnTo":
-            # The ninja turns ever slower as it comes round: three seconds bring it within a degree.
-            game.pointer(game.world_to_screen(value))
-            game.hold(3, 3.0)
+            turn_to(game, value)
         elif verb == "act":
             game.click_here()
         elif verb == "select":
             game.click_button("Ability" + value)
         elif verb == "wait":
-            time.sleep(value)
+            game.wait_game(value)
         elif verb == "click":
             game.click_button(value)
         else:
             raise StepFailed(f"the solution step {json.dumps(step)} has no outside-the-window form yet")
 
 
-def balances(game):
-    """Coins and gems as the menu's counters show them (coins' counter is the left one)."""
-    shown = sorted((t for t in game.report()["texts"] if t["name"] == "Balance"), key=lambda t: t["rect"][0])
-    check(len(shown) == 2, f"the menu shows {len(shown)} balance counters, not 2")
-    return int(shown[0]["text"]), int(shown[1]["text"])
+def screen_span(game, report):
+    """Length and direction on screen of the segment from the field's bottom left to the guard."""
+    (x0, y0), (x1, y1) = game.world_to_screen([-3, -3], report), game.world_to_screen(GUARD, report)
+    return math.hypot(x1 - x0, y1 - y0), math.degrees(math.atan2(y1 - y0, x1 - x0))
 
 
-def wait_menu(game):
-    game.wait_scene("MenuScene", timeout=20)
-    game.wait_button("Quit", timeout=20)
-    time.sleep(1.5)  # the counters count up to the balance
-    return balances(game)
+def try_the_camera_and_pause(run, game):
+    """The wheel zooms, the keys turn the camera, Escape stops and restarts time."""
+    run.step("wheel-zooms")
+    game.wait_camera_steady()
+    before = screen_span(game, game.report())
+    game.pointer(game.world_to_screen([0, 0]))
+    game.wheel(3)
+    game.wait_camera_steady()
+    zoomed = screen_span(game, game.report())
+    check(abs(zoomed[0] / before[0] - 1) > 0.05, f"three wheel notches left the field's size on screen at {before[0]:.0f} px")
+    game.wheel(-3)
+    game.wait_camera_steady()
+    back = screen_span(game, game.report())
+    check(abs(back[0] / before[0] - 1) < 0.02, f"the wheel back did not zoom back: {before[0]:.0f} px, then {back[0]:.0f}")
+    run.done()
+
+    run.step("keys-turn-the-camera")
+    game.hold_key("d", 0.4)
+    game.wait_camera_steady()
+    turned = screen_span(game, game.report())
+    check(abs(turned[1] - before[1]) > 5, f"holding D left the field's direction on screen at {before[1]:.0f} degrees")
+    game.hold_key("a", 0.4)
+    game.wait_camera_steady()
+    run.done()
+
+    run.step("escape-pauses")
+    game.press_key("Escape")
+    game.wait_button("Resume")
+    paused_at = game.next_report()["time"]
+    game.wait_frames(10)
+    check(game.next_report()["time"] == paused_at, "game time ran on under the pause screen")
+    run.done()
+    game.press_key("Escape")
+    game.wait_until("the pause screen gone", lambda r: not game.has_button("Resume"))
+    game.wait_until("game time running again", lambda r: r["time"] > paused_at)
+
+    run.step("m-mutes")
+    game.press_key("m")  # seen in the stored settings at the end
 
 
-def lit_stars(game):
-    stars = [i for i in game.report()["images"] if i["name"] in ("Star1", "Star2", "Star3")]
-    return sum(1 for star in stars if min(star["color"][:3]) > 0.9), len(stars)
+def play(run):
+    source = Path(sys.argv[2])
+    training = json.loads((source / "data/levels/solutions/training.play.json").read_text())
 
+    run.step("first-start-training")
+    game = run.start_game()
+    game.wait_scene("GameScene", timeout=90)
+    check("MenuScene" in game.scenes_seen, f"the first start went {game.scenes_seen}, not through the menu")
+    run.done()
 
-def level_button(game, number):
-    # The label is rich text: the number drawn large, then "Level".
-    plain = lambda text: re.sub(r"<[^>]*>", "", text).split()
-    labels = [t for t in game.report()["texts"] if t["name"] == "Label" and plain(t["text"])[:1] == [str(number)]]
-    for button in game.report()["buttons"]:
-        x, y, w, h = button["rect"]
-        if button["name"] == "LevelButton" and any(
-                x <= t["rect"][0] + t["rect"][2] / 2 <= x + w and y <= t["rect"][1] + t["rect"][3] / 2 <= y + h
-                for t in labels):
-            return button
-    raise StepFailed(f"no level button labelled {number}")
+    run.step("training-won")
+    play_steps(game, training["steps"])
+    run.done()
 
+    run.step("menu-after-training")
+    coins, gems = wait_menu(game)
+    print(f"menu after training: {coins} coins, {gems} gems")
+    run.done()
 
-def main():
-    executable, source, work = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
-    data = fresh_folder(work / "data")
-    shots = fresh_folder(work / "shots")
-    training_solution = source / "data/levels/solutions/training.play.json"
-    x_server = XServer()
-    game = None
-    try:
-        game = Game(executable, x_server, data, shots)
-        game.wait_scene("GameScene", timeout=30)
-        game.screenshot("first-start-training")
-        print(f"first start: {' -> '.join(game.scenes_seen)}")
+    run.step("level-1-started")
+    start_level(game, 1)
+    try_the_camera_and_pause(run, game)
+    run.step("level-1-three-stars")
+    play_steps(game, LEVEL_ONE)
+    wait_result(game, 3)
+    run.done()
 
-        if training_solution.exists():
-            play_steps(game, json.loads(training_solution.read_text())["steps"])
-            game.screenshot("training-won")
-        else:
-            # Starting training already stores the record, so the next start opens the menu.
-            print(f"training not played: no solution at {training_solution}; quitting it instead")
-            check(game.quit() == 0, "the game did not quit cleanly from training")
-            game = Game(executable, x_server, data, shots)
+    run.step("menu-coins-banked")
+    game.click_button("Menu")
+    coins_won, gems_won = wait_menu(game)
+    print(f"menu after level 1: {coins_won} coins, {gems_won} gems")
+    check(coins_won > coins, f"coins did not grow from {coins} after winning level 1: {coins_won}")
+    run.done()
 
-        coins, gems = wait_menu(game)
-        game.screenshot("menu-after-training")
-        print(f"menu after training: {coins} coins, {gems} gems")
+    run.step("gems-bought")
+    game.click_button("MoreGems")
+    game.click_button("Buy")
+    bought = (coins_won - 50, gems_won + 15)
+    wait_balances(game, bought, "buying 15 gems for 50 coins")
+    run.done()
 
-        button = level_button(game, 1)
-        x, y, w, h = button["rect"]
-        game.click((x + w / 2, y + h / 2))
-        play_steps(game, LEVEL_ONE)
-        game.wait_button("Menu", timeout=15)
-        game.wait_until("three stars", lambda r: lit_stars(game) == (3, 3) or None, timeout=8)
-        game.screenshot("level-1-three-stars")
+    run.step("quit")
+    game.click_button("Quit")
+    check(game.wait_exit() == 0, "the game did not quit cleanly")
 
-        game.click_button("Menu")
-        coins_after, gems_after = wait_menu(game)
-        game.screenshot("menu-coins-banked")
-        print(f"menu after level 1: {coins_after} coins, {gems_after} gems")
-        check(coins_after > coins, f"coins did not grow from {coins} after winning level 1: {coins_after}")
+    run.step("second-start-menu")
+    game = run.start_game()
+    check(wait_menu(game) == bought, "the balances changed across a restart")
+    run.done()
+    game.click_button("Quit")
+    check(game.wait_exit() == 0, "the game did not quit cleanly the second time")
 
-        game.click_button("MoreGems")
-        game.click_button("Buy")
-        time.sleep(1.5)
-        game.screenshot("gems-bought")
-        coins_bought, gems_bought = balances(game)
-        check((coins_bought, gems_bought) == (coins_after - 50, gems_after + 15),
-              f"buying gems turned {coins_after} coins, {gems_after} gems into {coins_bought}, {gems_bought}")
-
-        game.click_button("Quit")
-        check(game.quit(timeout=10) == 0, "the game did not quit cleanly")
-
-        game = Game(executable, x_server, data, shots)
-        check(wait_menu(game) == (coins_bought, gems_bought), "the balances changed across a restart")
-        game.screenshot("second-start-menu")
-        game.click_button("Quit")
-        game.quit(timeout=10)
-        game = None
-
-        record = json.loads(json.loads((data / "settings.json").read_text())["QornSaveData"])
-        check(record["coins"] == coins_bought and record["allGems"] == gems_bought,
-              f"stored {record['coins']} coins, {record['allGems']} gems, not {coins_bought} and {gems_bought}")
-        print(f"stored record: {json.dumps(record)}")
-        check(record["tutorial"] is False, "the stored record still offers training")
-        check(record["levelInfos"][0]["stars"] == 3, f"stored level 1 stars: {record['levelInfos'][0]}")
-        print("play-through: 1 passed, 0 failed")
-        if not os.environ.get("RN_E2E_KEEP_SHOTS"):
-            shutil.rmtree(shots)
-        return 0
-    except StepFailed as failure:
-        if game:
-            game.screenshot("failure")
-            (shots / "last-report.json").write_text(json.dumps(game.report(), indent=1))
-        print(f"play-through failed: {failure}\npictures in {shots}", file=sys.stderr)
-        return 1
-    finally:
-        if game:
-            game.kill()
-        x_server.stop()
+    run.step("stored-record")
+    settings, record = stored_record(run.data)
+    print(f"stored record: {json.dumps(record)}")
+    check((record["coins"], record["allGems"]) == bought,
+          f"stored {record['coins']} coins, {record['allGems']} gems, not {bought}")
+    check(record["tutorial"] is False, "the stored record still offers training")
+    check(record["levelInfos"][0]["stars"] == 3, f"stored level 1 stars: {record['levelInfos'][0]}")
+    check(record["currentLevel"] == 1, f"the stored record's current level is {record['currentLevel']}, not 1")
+    check(str(settings.get("SoundMute")).lower() in ("true", "1"), f"M did not store the mute: {settings.get('SoundMute')}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(PlayRun(Path(sys.argv[1]), Path(sys.argv[3])).run(play))

@@ -97,7 +97,9 @@ TEST_F(Label, DoubleSizeMarkupMakesATallerFirstLine) {
     EXPECT_NEAR(one.quad.height / capitalL.quad.height, 2.0f, 0.1f);
     EXPECT_GT(capitalL.quad.yMax(), 0);  // the second line starts below the first
     EXPECT_LT(capitalL.quad.yMax(), one.quad.yMin());
-    EXPECT_NE(one.page, capitalL.page);  // each size has its own atlas
+    // Each size has bitmaps of its own, rasterized at that size (on the font's shared pages).
+    EXPECT_EQ(one.page, capitalL.page);
+    EXPECT_NEAR(one.uv.height / capitalL.uv.height, 2.0f, 0.15f);
 }
 
 TEST_F(Label, LineBreaksAndWordWrapKeepLinesInsideTheWidth) {

@@ -93,7 +93,10 @@ float Font::Kerning(int left, int right, float size) const {
 GlyphAtlas& Font::Atlas(int pixelSize) {
     auto& atlas = atlases_[pixelSize];
     if (!atlas) {
-        atlas = std::make_unique<GlyphAtlas>(*this, pixelSize);
+        if (!pages_) {
+            pages_ = std::make_unique<GlyphPages>();
+        }
+        atlas = std::make_unique<GlyphAtlas>(*this, *pages_, pixelSize);
     }
     return *atlas;
 }

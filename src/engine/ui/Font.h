@@ -12,6 +12,7 @@ struct stbtt_fontinfo;
 namespace rn {
 
 class GlyphAtlas;
+class GlyphPages;
 
 // A TrueType font file, read once, with its glyph atlases (one per pixel size, each filled as
 // glyphs are first asked for).
@@ -53,6 +54,7 @@ private:
     std::vector<unsigned char> data_;
     std::unique_ptr<stbtt_fontinfo> info_;
     mutable std::unordered_map<char32_t, int> glyphs_;
+    std::unique_ptr<GlyphPages> pages_;  // shared by the atlases of every size
     std::map<int, std::unique_ptr<GlyphAtlas>> atlases_;
 };
 

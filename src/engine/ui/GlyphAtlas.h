@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ui/GlyphPages.h"
 #include "engine/ui/Rect.h"
 
 namespace rn {
@@ -21,32 +22,24 @@ struct AtlasGlyph {
     glm::vec2 offset{0.0f};  // bitmap's upper-left corner from the pen on the baseline, y up
 };
 
-// Coverage bitmaps of one font at one pixel size, packed row by row into white textures whose
-// alpha is the coverage. A full page is followed by a new one, so a glyph once placed keeps its
-// place and its texture coordinates.
+// Coverage bitmaps of one font at one pixel size, placed in the font's glyph pages.
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 512;
-
-    GlyphAtlas(const Font& font, int pixelSize);
+    GlyphAtlas(const Font& font, GlyphPages& pages, int pixelSize);
 
     // Rasterizes the glyph the first time it is asked for.
     const AtlasGlyph& Glyph(int glyphIndex);
 
     int pixelSize() const { return pixelSize_; }
-    const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
+    // The pages the font's glyphs of every size are on.
+    const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_.pages(); }
 
 private:
-    void StartPage();
-
     const Font& font_;
+    GlyphPages& pages_;
     int pixelSize_;
-    std::vector<std::shared_ptr<Texture>> pages_;
     std::unordered_map<int, AtlasGlyph> glyphs_;
     std::vector<unsigned char> scratch_;
-    int penX_ = 0;
-    int shelfY_ = 0;  // bottom of the shelf being filled; shelves stack upwards
-    int shelfHeight_ = 0;
 };
 
 }  // namespace rn

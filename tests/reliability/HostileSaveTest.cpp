@@ -37,6 +37,10 @@ std::string Nested(std::size_t depth) {
     return "{\"levelInfos\": " + Repeat("[", depth) + Repeat("]", depth) + "}";
 }
 
+std::string NestedObjects(std::size_t depth) {
+    return "{\"levelInfos\": [{\"level\": " + Repeat("{\"a\": ", depth) + "0" + Repeat("}", depth) + "}]}";
+}
+
 SaveObject SomeProgress() {
     SaveObject record;
     record.coins = 250;
@@ -112,8 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "syntax error"},
         HostileText{"EscapedLoneSurrogate", R"({"lastLoginTime": "\udc80"})", "surrogate"},
         HostileText{"BadEscape", R"({"lastLoginTime": "\q"})", "syntax error"},
-        HostileText{"ControlCharacterInText", std::string("{\"lastLoginTime\": \"a\x01\"}"),
-                    "syntax error"}));
+        HostileText{"ControlCharacterInText", std::string("{\"lastLoginTime\": \"a\x01\"}"), "syntax error"},
+        HostileText{"Boolean", "true", "expected an object, got boolean"},
+        HostileText{"RecordStoredTwiceOver", R"("{\"coins\": 5}")", "expected an object, got string"},
+        HostileText{"LevelInfoNull", R"({"levelInfos": [null]})", "/levelInfos/0"},
+        HostileText{"DeepObjectNesting", NestedObjects(100000), "/levelInfos/0/level"},
+        HostileText{"NaNLiteral", R"({"speed": NaN})", "syntax error"},
+        HostileText{"InfinityLiteral", R"({"maxLength": Infinity})", "syntax error"},
+        HostileText{"LoneHighSurrogate", R"({"lastLoginTime": "\ud800"})", "surrogate"},
+        HostileText{"CutInsideAnEscape", R"({"lastLoginTime": "\u12)", "syntax error"},
+        HostileText{"MegabyteNumberText", "{\"coins\": \"" + Repeat("9", 1 << 20) + "\"}", "/coins"}));
 
 // A settings file whose bytes are unreadable is moved aside whole; the game starts fresh and saves anew.
 class HostileSettingsFile : public ::testing::TestWithParam<HostileText> {

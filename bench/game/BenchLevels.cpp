@@ -54,10 +54,6 @@ BenchLevel StressField() {
     return Described(std::filesystem::path(RN_BENCH_FIELDS) / "stress.json");
 }
 
-BenchLevel HeaviestShippedLevel() {
-    return ByThings().back();
-}
-
 BenchLevel TypicalShippedLevel() {
     const std::vector<BenchLevel> levels = ByThings();
     return levels[levels.size() / 2];

@@ -18,8 +18,7 @@ std::vector<BenchLevel> ShippedLevels();
 // where the ninja stands and dashes out of everyone's sight.
 BenchLevel StressField();
 
-// The shipped level with the most things on it, and the one in the middle by that count.
-BenchLevel HeaviestShippedLevel();
+// The shipped level in the middle by the count of things on it.
 BenchLevel TypicalShippedLevel();
 
 }  // namespace rn::bench

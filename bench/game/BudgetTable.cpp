@@ -167,7 +167,22 @@ Figure Memory(const Results& results, const std::string& benchmark, std::string 
         return Missing(std::move(name), "MB", budget, results.Missing(benchmark));
     }
     return {std::move(name), Counter(*median, "peak_rss_mb"), "MB", budget,
-            Case(benchmark) + ", 300 frames in the game's window"};
+            Case(benchmark) + ", " + median->label + ", in the game's window"};
+}
+
+// The shipped level whose game held the most memory.
+Figure LargestMemory(const Results& results, std::string name, double budget) {
+    const std::vector<const BenchResult*> levels = results.ShippedCases("PeakMemory", "median");
+    if (levels.empty()) {
+        return Missing(std::move(name), "MB", budget, results.Missing("PeakMemory/"));
+    }
+    const BenchResult* largest =
+        *std::max_element(levels.begin(), levels.end(), [](const BenchResult* a, const BenchResult* b) {
+            return Counter(*a, "peak_rss_mb") < Counter(*b, "peak_rss_mb");
+        });
+    return {std::move(name), Counter(*largest, "peak_rss_mb"), "MB", budget,
+            Case(largest->name) + ", largest of " + std::to_string(levels.size()) + " levels (" +
+                largest->label + ", in the game's window)"};
 }
 
 std::vector<Figure> RenderFigures(const Results& results) {
@@ -199,9 +214,7 @@ std::vector<Figure> BudgetFigures(const std::vector<BenchResult>& all) {
         Median(results, "MenuBuild/30_levels", "menu build, 30 levels", std::nullopt, ""),
         Median(results, "StartUpToFirstFrame", "start-up to first frame", 300.0, ""),
     };
-    for (const BenchResult* memory : results.ShippedCases("PeakMemory", "median")) {
-        figures.push_back(Memory(results, memory->name, "peak RSS, heaviest shipped level", 150.0));
-    }
+    figures.push_back(LargestMemory(results, "peak RSS, heaviest shipped level", 150.0));
     figures.push_back(Memory(results, "PeakMemory/stress", "peak RSS, stress field", std::nullopt));
     for (Figure& figure : RenderFigures(results)) {
         figures.push_back(std::move(figure));

@@ -1,6 +1,8 @@
 // The most memory the game program holds while it plays a level in its window: the peak
 // resident set of the whole process (driver, textures and sounds included), as the kernel
-// counts it, for a run of 300 frames.
+// counts it. Each shipped level is played through its solution, as a player wins it: the ninja
+// dropped, every dash, strike and sound, the win screen. A level without one, and the stress
+// field, run for 300 frames as they open.
 
 #include <benchmark/benchmark.h>
 
@@ -12,25 +14,39 @@
 namespace rn::bench {
 namespace {
 
+constexpr const char* kIdleFrames = "300";
+
+std::filesystem::path SolutionOf(const BenchLevel& level) {
+    return level.file.parent_path() / "solutions" / (level.file.stem().string() + ".play.json");
+}
+
 void PeakMemory(benchmark::State& state, const BenchLevel& level) {
+    const std::filesystem::path solution = SolutionOf(level);
+    const bool played = std::filesystem::exists(solution);
     long peakKilobytes = 0;
     for (auto _ : state) {
         ScratchFolder data;
-        const ChildRun run = RunChild({RN_GAME_PROGRAM, "--data-dir", data.path().string(), "--level",
-                                       level.file.string(), "--frames", "300"});
+        const ChildRun run = played ? RunChild({RN_GAME_PROGRAM, "--data-dir", data.path().string(),
+                                                "--replay", solution.string()})
+                                    : RunChild({RN_GAME_PROGRAM, "--data-dir", data.path().string(),
+                                                "--level", level.file.string(), "--frames", kIdleFrames});
         if (!run.exitedCleanly) {
-            state.SkipWithError("the game did not play the level to its end");
+            state.SkipWithError(played ? "the game did not win the level with its solution"
+                                       : "the game did not play the level to its end");
             break;
         }
         peakKilobytes = std::max(peakKilobytes, run.peakResidentKilobytes);
     }
     state.counters["peak_rss_mb"] = static_cast<double>(peakKilobytes) / 1024.0;
+    state.SetLabel(played ? "its solution played" : std::string(kIdleFrames) + " frames as it opens");
 }
 
-void Register(const std::string& name, const BenchLevel& level) {
+// Every level once (a run takes seconds, and the peak varies by a fraction of a megabyte between
+// runs); the stress field three times.
+void Register(const std::string& name, const BenchLevel& level, int repetitions) {
     benchmark::RegisterBenchmark(name.c_str(), PeakMemory, level)
         ->Iterations(1)
-        ->Repetitions(3)
+        ->Repetitions(repetitions)
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond);
 }
@@ -38,9 +54,10 @@ void Register(const std::string& name, const BenchLevel& level) {
 }  // namespace
 
 void RegisterPeakMemoryBenchmarks() {
-    const BenchLevel heaviest = HeaviestShippedLevel();
-    Register("PeakMemory/" + heaviest.name, heaviest);
-    Register("PeakMemory/stress", StressField());
+    for (const BenchLevel& level : ShippedLevels()) {
+        Register("PeakMemory/" + level.name, level, 1);
+    }
+    Register("PeakMemory/stress", StressField(), 3);
 }
 
 }  // namespace rn::bench

@@ -40,8 +40,9 @@ public:
             result.name = run.run_name.function_name;
             if (run.error_occurred) {
                 result.error = run.error_message;
-            } else if (run.run_type == Run::RT_Aggregate) {
-                result.aggregate = run.aggregate_name;
+            } else if (run.run_type == Run::RT_Aggregate || run.repetitions == 1) {
+                // A benchmark run once is its own median.
+                result.aggregate = run.run_type == Run::RT_Aggregate ? run.aggregate_name : "median";
                 result.milliseconds = Milliseconds(run.GetAdjustedRealTime(), run.time_unit);
                 for (const auto& [name, counter] : run.counters) {
                     result.counters[name] = counter.value;

@@ -9,12 +9,12 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureBuilder.h"
+#include "game/content/GroundArt.h"
+#include "game/content/Palette.h"
 
 namespace {
 
-glm::vec4 Rgb(int r, int g, int b) {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
-}
+using Palette::Rgb;
 
 struct LookRecipe {
     std::function<std::shared_ptr<rn::Texture>()> texture;
@@ -22,26 +22,46 @@ struct LookRecipe {
     const char* shader = "Standard";
 };
 
-// Each texture covers one unit; MaterialTiling repeats it along a piece's size.
+constexpr char kWallPrefix[] = "wall/";
+
+// Each texture covers one unit; MaterialTiling repeats it along a piece's size. A wall's look
+// may have a recipe of its own under "wall/<look>": stone laid as bricks rather than as flags.
 const std::map<std::string, LookRecipe, std::less<>>& Recipes() {
+    using GroundArt::PlankStyle;
+    using GroundArt::StoneStyle;
     using rn::TextureBuilder::Checker;
     using rn::TextureBuilder::Tiles;
     static const std::map<std::string, LookRecipe, std::less<>> recipes = {
-        {"grass", {[] { return Checker(64, 64, 2, 2, Rgb(112, 176, 84), Rgb(100, 164, 76)); }}},
-        {"stone", {[] { return Tiles(64, 64, 2, 2, Rgb(150, 150, 158), Rgb(110, 110, 118), 2, true); }}},
-        {"deck", {[] { return Tiles(64, 64, 1, 4, Rgb(170, 124, 80), Rgb(120, 84, 52), 2, true); }}},
-        {"sand", {[] { return Checker(64, 64, 4, 4, Rgb(226, 204, 150), Rgb(218, 196, 142)); }}},
-        {"wood", {[] { return Tiles(64, 64, 1, 3, Rgb(150, 100, 60), Rgb(100, 66, 40), 2, false); }}},
-        {"hedge", {[] { return Checker(64, 64, 4, 4, Rgb(58, 120, 60), Rgb(50, 106, 54)); }}},
-        {"crate", {[] { return Tiles(64, 64, 1, 1, Rgb(196, 146, 84), Rgb(120, 82, 44), 6, false); }}},
-        {"rock", {[] { return Checker(64, 64, 3, 3, Rgb(128, 126, 122), Rgb(116, 114, 110)); }}},
+        {"grass", {[] { return GroundArt::Grass(Rgb(128, 194, 90), Rgb(106, 172, 76)); }}},
+        {"stone", {[] {
+             return GroundArt::Stones(StoneStyle{.stone = Rgb(170, 170, 178), .grout = Rgb(104, 104, 114)});
+         }}},
+        {"wall/stone", {[] {
+             return GroundArt::Stones(StoneStyle{.across = 2,
+                                                 .down = 4,
+                                                 .stone = Rgb(184, 176, 164),
+                                                 .grout = Rgb(118, 112, 104),
+                                                 .variation = 0.1f});
+         }}},
+        {"deck", {[] {
+             return GroundArt::Planks(
+                 PlankStyle{.planks = 4, .wood = Rgb(196, 146, 96), .gap = Rgb(96, 64, 40)});
+         }}},
+        {"sand", {[] { return GroundArt::Blotches(Rgb(236, 216, 164), Rgb(220, 198, 144), 8); }}},
+        {"wood", {[] {
+             return GroundArt::Planks(PlankStyle{
+                 .planks = 3, .wood = Rgb(150, 100, 62), .gap = Rgb(78, 50, 32), .variation = 0.18f});
+         }}},
+        {"hedge", {[] { return GroundArt::Blotches(Rgb(76, 146, 72), Rgb(46, 102, 52), 8); }}},
+        {"crate", {[] { return GroundArt::Crate(Rgb(212, 164, 98), Rgb(150, 100, 56)); }}},
+        {"rock", {[] { return GroundArt::Blotches(Rgb(146, 144, 140), Rgb(110, 108, 106), 16); }}},
         {"pillar", {[] { return Tiles(64, 64, 1, 4, Rgb(200, 192, 180), Rgb(160, 152, 140), 2, false); }}},
-        {"bush", {[] { return Checker(64, 64, 3, 3, Rgb(66, 138, 70), Rgb(56, 124, 62)); }}},
+        {"bush", {[] { return GroundArt::Blotches(Rgb(88, 164, 80), Rgb(54, 120, 58), 8); }}},
         {"barrelStack", {[] { return Tiles(64, 64, 1, 3, Rgb(150, 60, 40), Rgb(90, 90, 96), 4, false); }}},
         {"mat",
          {[] { return Checker(32, 32, 2, 2, Rgb(255, 236, 120), Rgb(250, 220, 90)); },
           glm::vec4(1.0f, 1.0f, 1.0f, 0.65f), "Standard/Transparent"}},
-        {"water", {[] { return Checker(64, 64, 8, 8, Rgb(54, 140, 196), Rgb(48, 130, 186)); }}},
+        {"water", {[] { return GroundArt::Water(Rgb(50, 132, 192), Rgb(150, 210, 238)); }}},
     };
     return recipes;
 }
@@ -65,6 +85,11 @@ std::shared_ptr<rn::Material> LookMaterial(std::string_view look) {
     }
     made.emplace(std::string(look), material);
     return material;
+}
+
+std::shared_ptr<rn::Material> WallLookMaterial(std::string_view look) {
+    const std::string wall = kWallPrefix + std::string(look);
+    return Recipes().count(wall) ? LookMaterial(wall) : LookMaterial(look);
 }
 
 std::shared_ptr<rn::Mesh> UnitBoxMesh() {

@@ -12,5 +12,8 @@ class Mesh;
 // code once and reused; an unknown name gets a plain grey.
 std::shared_ptr<rn::Material> LookMaterial(std::string_view look);
 
+// A wall's material for its look: some looks are laid differently upright (stone as bricks).
+std::shared_ptr<rn::Material> WallLookMaterial(std::string_view look);
+
 // A 1×1×1 box centred on its origin; pieces scale it to their size.
 std::shared_ptr<rn::Mesh> UnitBoxMesh();

@@ -35,6 +35,9 @@ void TreasureObject::Collect() {
     rn::Tweens::Kill(gameObject());
     if (rn::GameObject* gem = treasure.Get()) {
         rn::Tweens::Kill(*gem);
+        if (burstTemplate) {
+            rn::Instantiate(burstTemplate, gem->transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        }
     }
     rn::Destroy(&gameObject());
 }

@@ -18,6 +18,7 @@ public:
 
     glm::vec3 vector{0.0f, 360.0f, 0.0f};  // Euler angles, in degrees, one spin turns to
     rn::Ref<rn::GameObject> treasure;      // the gem model
+    rn::Template burstTemplate;            // glints thrown where the gem vanishes, if any
 
     void OnTriggerEnter(rn::Collider& other) override;
 

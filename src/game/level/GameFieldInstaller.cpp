@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/content/LevelFileOverride.h"
+#include "game/content/Skies.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/level/FieldLoad.h"
@@ -59,11 +60,12 @@ void GameFieldInstaller::InstantiataGameField(int i) {
 }
 
 void GameFieldInstaller::SetUpEnvironmentTipe(EnvironmentTipe environment) {
-    const bool day = environment == EnvironmentTipe::Day || environment == EnvironmentTipe::SeaDay;
+    const Sky& sky = SkyFor(environment);
     if (gameCamera) {
-        gameCamera->SetBackgroundColor(day ? backgroundColorDay : backgroundColorNight);
+        gameCamera->SetBackgroundColor(sky.sun ? backgroundColorDay : backgroundColorNight);
     }
     if (lightEnvironment) {
-        lightEnvironment->SetEnabled(day);
+        lightEnvironment->SetEnabled(sky.sun);
     }
+    ApplyAmbient(sky);
 }

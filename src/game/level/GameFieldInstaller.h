@@ -22,8 +22,8 @@ class GameFieldInstaller : public rn::Component {
 public:
     GameFieldContainer gameFieldContainer;
     rn::Ref<rn::Camera> gameCamera;
-    glm::vec4 backgroundColorDay{0.55f, 0.78f, 0.95f, 1.0f};
-    glm::vec4 backgroundColorNight{0.05f, 0.07f, 0.16f, 1.0f};
+    glm::vec4 backgroundColorDay{0.56f, 0.78f, 0.96f, 1.0f};
+    glm::vec4 backgroundColorNight{0.04f, 0.06f, 0.15f, 1.0f};
     rn::Ref<rn::Light> lightEnvironment;
     rn::Ref<rn::GameObject> gameField;
     // How long the last field took to build, stage by stage.

@@ -12,6 +12,7 @@
 #include "game/level/LevelGenerator.h"
 #include "game/level/MaterialTiling.h"
 #include "game/level/NavMeshBuilder.h"
+#include "game/level/WaterDrift.h"
 #include "game/scenes/GameLayers.h"
 #include "game/scenes/GuardTemplate.h"
 #include "game/scenes/LampTemplates.h"
@@ -27,7 +28,7 @@ constexpr float kWaterSize = 160.0f;
 enum class Solid { Yes, No };
 
 rn::GameObject* MakeBox(const char* name, const BoxPiece& piece, int layer, bool tiled,
-                        Solid solid = Solid::Yes) {
+                        Solid solid = Solid::Yes, std::shared_ptr<rn::Material> material = nullptr) {
     rn::GameObject* object = rn::GameObject::Create(name);
     object->SetLayer(layer);
     rn::Transform& transform = object->transform();
@@ -36,7 +37,7 @@ rn::GameObject* MakeBox(const char* name, const BoxPiece& piece, int layer, bool
     transform.SetLocalScale(piece.size);
     auto& renderer = object->AddComponent<rn::MeshRenderer>();
     renderer.SetMesh(UnitBoxMesh());
-    renderer.SetSharedMaterial(LookMaterial(piece.look));
+    renderer.SetSharedMaterial(material ? std::move(material) : LookMaterial(piece.look));
     if (solid == Solid::Yes) {
         object->AddComponent<rn::BoxCollider>();
     }
@@ -72,10 +73,12 @@ void AddGenerator(const GeneratorSetup& setup, rn::GameObject& ground) {
     };
 }
 
-// The sea is scenery: nothing stands on it or bumps into it.
+// The sea is scenery: nothing stands on it or bumps into it. Its ripples drift slowly.
 rn::GameObject* MakeWater() {
     BoxPiece sea{{0.0f, -1.2f, 0.0f}, {kWaterSize, 1.0f, kWaterSize}, 0.0f, "water"};
-    return MakeBox("Sea", sea, Layer::Default, true, Solid::No);
+    rn::GameObject* water = MakeBox("Sea", sea, Layer::Default, false, Solid::No);
+    water->AddComponent<WaterDrift>();
+    return water;
 }
 
 }  // namespace
@@ -95,7 +98,8 @@ rn::Template FieldTemplate(LevelData level) {
             pieces.push_back(ground);
         }
         for (const BoxPiece& piece : level.walls) {
-            pieces.push_back(MakeBox("Wall", piece, Layer::Reflect, true));
+            pieces.push_back(
+                MakeBox("Wall", piece, Layer::Reflect, true, Solid::Yes, WallLookMaterial(piece.look)));
         }
         for (const BoxPiece& piece : level.obstacles) {
             pieces.push_back(MakeBox("Obstacle", piece, Layer::Obstacle, false));

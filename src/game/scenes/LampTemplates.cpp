@@ -3,6 +3,8 @@
 #include "engine/render/DefaultMaterials.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureBuilder.h"
 #include "game/enemies/Lantern.h"
 #include "game/enemies/SpotlightEmitter.h"
 #include "game/scenes/GameLayers.h"
@@ -15,8 +17,10 @@ using PropParts::Rgb;
 
 constexpr float kLanternHeight = 2.2f;
 constexpr glm::vec3 kLanternLight{1.0f, 0.78f, 0.45f};
-constexpr float kLanternRange = 6.0f;
-constexpr float kLanternIntensity = 1.6f;
+constexpr float kLanternRange = 6.5f;
+constexpr float kLanternIntensity = 2.2f;
+constexpr float kHaloSize = 1.6f;
+constexpr glm::vec4 kHaloColor{1.0f, 0.8f, 0.45f, 0.55f};
 constexpr float kEmitterHeight = 3.4f;
 constexpr float kCircleSize = 3.0f;
 
@@ -68,6 +72,16 @@ std::shared_ptr<rn::Mesh> CircleMesh() {
     return circle;
 }
 
+// A soft warm glow round the flame, lit with it at night.
+void AddHalo(rn::GameObject& flame) {
+    static const std::shared_ptr<rn::Texture> glow = rn::TextureBuilder::SoftCircle(64, 0.0f);
+    rn::GameObject* halo = rn::GameObject::Create("Halo", &flame.transform());
+    auto& sprite = halo->AddComponent<rn::SpriteRenderer>();
+    sprite.SetSprite(glow);
+    sprite.SetSize(glm::vec2(kHaloSize));
+    sprite.SetColor(kHaloColor);
+}
+
 }  // namespace
 
 rn::Template LanternTemplate(const glm::vec3& position) {
@@ -77,6 +91,7 @@ rn::Template LanternTemplate(const glm::vec3& position) {
         PropParts::Look("Post", *lantern, LanternPostMesh());
         rn::GameObject& lit = PropParts::Look("Light", *lantern, FlameMesh(), PropParts::Glow());
         lit.transform().SetLocalPosition({0.0f, kLanternHeight + 0.1f, 0.0f});
+        AddHalo(lit);
         auto& light = lit.AddComponent<rn::Light>();
         light.SetType(rn::LightType::Point);
         light.SetColor(kLanternLight);

@@ -12,6 +12,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/NinjaFigure.h"
+#include "game/content/Skies.h"
 #include "game/scenes/CharacterEffects.h"
 
 namespace {
@@ -59,7 +60,9 @@ void BuildCamera() {
     camera.SetBackgroundColor(kSky);
 }
 
+// In daylight, whatever field was played before.
 void BuildSun() {
+    ApplyAmbient(SkyFor(EnvironmentTipe::Day));
     rn::GameObject* sun = rn::GameObject::Create("Sun");
     sun->transform().SetEulerAngles({48.0f, -35.0f, 0.0f});
     rn::Light& light = sun->AddComponent<rn::Light>();

@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "game/content/EffectParticles.h"
+#include "game/content/Palette.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/ElectricTrap.h"
 #include "game/enemies/Terminator.h"
@@ -44,6 +45,7 @@ constexpr float kGridBuzzVolume = 0.8f;
 constexpr float kGemHeight = 0.7f;
 constexpr float kGemVolumeRadius = 0.6f;
 constexpr float kExplosionLifetime = 1.5f;
+constexpr float kGemBurstLifetime = 1.5f;
 constexpr float kArcStartWidth = 0.14f;
 constexpr float kArcEndWidth = 0.07f;
 
@@ -53,17 +55,17 @@ constexpr float kJawRest = 0.03f;  // the hinge's height above the ground
 constexpr float kGridBarSpacing = 0.5f;
 constexpr float kGridBarHeight = 0.07f;
 
-const glm::vec4 kIron = Rgb(82, 84, 92);
-const glm::vec4 kSteel = Rgb(196, 200, 210);
+using Palette::kIron;
+using Palette::kSteel;
 const glm::vec4 kRust = Rgb(160, 92, 48);
 const glm::vec4 kBombBlack = Rgb(34, 34, 44);
 const glm::vec4 kFuse = Rgb(214, 190, 140);
-const glm::vec4 kCurrent = Rgb(120, 215, 255);
+using Palette::kCurrent;
 const glm::vec4 kPostGrey = Rgb(64, 66, 74);
-const glm::vec4 kWarningYellow = Rgb(255, 204, 26);
+using Palette::kWarningYellow;
 const glm::vec4 kCabinet = Rgb(112, 126, 140);
 const glm::vec4 kLeverRed = Rgb(214, 40, 40);
-const glm::vec4 kGem = Rgb(60, 240, 160);
+using Palette::kGem;
 
 glm::mat4 At(const glm::vec3& position) {
     return glm::translate(glm::mat4(1.0f), position);
@@ -175,7 +177,7 @@ std::shared_ptr<rn::Mesh> GemMesh() {
 const std::shared_ptr<rn::Material>& GemMaterial() {
     static const std::shared_ptr<rn::Material> material = [] {
         auto made = std::make_shared<rn::Material>(&rn::Shader::Standard(), "gem");
-        made->SetColor("_EmissionColor", Rgb(20, 90, 60));
+        made->SetColor("_EmissionColor", Rgb(20, 70, 96));
         return made;
     }();
     return material;
@@ -187,6 +189,15 @@ rn::Template ExplosionTemplate() {
         explosion->AddComponent<rn::ParticleSystem>(rn::ParticlePresets::Explosion());
         rn::Destroy(explosion, kExplosionLifetime);
         return explosion;
+    };
+}
+
+rn::Template GemBurstTemplate() {
+    return [] {
+        rn::GameObject* burst = rn::GameObject::Create("GemBurst");
+        burst->AddComponent<rn::ParticleSystem>(EffectParticles::GemBurst());
+        rn::Destroy(burst, kGemBurstLifetime);
+        return burst;
     };
 }
 
@@ -306,7 +317,9 @@ rn::GameObject* MakeTreasure(const PointSetup& point) {
     volume.SetTrigger(true);
     rn::GameObject& gem = PropParts::Look("Gem", *root, GemMesh(), GemMaterial());
     gem.transform().SetLocalPosition({0.0f, kGemHeight, 0.0f});
-    root->AddComponent<TreasureObject>().treasure = &gem;
+    auto& treasure = root->AddComponent<TreasureObject>();
+    treasure.treasure = &gem;
+    treasure.burstTemplate = GemBurstTemplate();
     return root;
 }
 

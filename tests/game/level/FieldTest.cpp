@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/content/LevelFileOverride.h"
+#include "game/content/Looks.h"
 #include "game/frame/EventSender.h"
 #include "game/level/Bounds.h"
 #include "game/level/GameFieldInstaller.h"
@@ -129,6 +130,21 @@ TEST_F(Field, SeaKindsLookLikeDayAndNight) {
                   c.day ? installer.backgroundColorDay : installer.backgroundColorNight);
         EXPECT_EQ(installer.lightEnvironment->enabled(), c.day);
     }
+}
+
+TEST_F(Field, TheSeaRoundASeaFieldDriftsOnAMaterialOfItsOwn) {
+    MakeInstaller(1);
+    RunFrames(1);
+    rn::GameObject* sea = rn::GameObject::Find("Sea");
+    ASSERT_NE(sea, nullptr);
+    rn::Material& water = *sea->GetComponent<rn::MeshRenderer>()->sharedMaterial();
+    ASSERT_NE(&water, LookMaterial("water").get());
+    const glm::vec4 before = water.GetVector("_Tiling");
+    RunFrames(60);
+    const glm::vec4 after = water.GetVector("_Tiling");
+    EXPECT_NE(glm::vec2(before.z, before.w), glm::vec2(after.z, after.w));
+    EXPECT_EQ(glm::vec2(before.x, before.y), glm::vec2(after.x, after.y));
+    EXPECT_EQ(LookMaterial("water")->GetVector("_Tiling").z, 0.0f);
 }
 
 TEST_F(Field, MissingLevelOrBrokenFileBuildsNothingAndSaysWhy) {

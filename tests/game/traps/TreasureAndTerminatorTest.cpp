@@ -1,5 +1,6 @@
 #include "TrapFixture.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace trap_test {
 namespace {
@@ -52,6 +53,23 @@ TEST_F(TreasureAndTerminator, TouchingTheTreasureGivesThreeGemsOnceAfterItsHalfS
     EXPECT_FALSE(treasure);
     RunFor(1.0f);
     EXPECT_THAT(heard.gems, ElementsAre(TreasureObject::kGems));
+}
+
+TEST_F(TreasureAndTerminator, ThePickedUpGemBurstsIntoGlintsThatClearAway) {
+    MakeTreasureField();
+    rn::GameObject& ninja = StandInNinja(kAway);
+    RunFrames(2);
+    EXPECT_EQ(rn::GameObject::Find("GemBurst"), nullptr);
+    MoveTo(ninja, kGemSpot);
+    RunFor(0.7f);
+    rn::Ref<rn::GameObject> burst = rn::GameObject::Find("GemBurst");
+    ASSERT_TRUE(burst);
+    EXPECT_NEAR(burst->transform().position().y, TreasureObject::kRiseHeight, 0.8f);
+    auto* glints = burst->GetComponent<rn::ParticleSystem>();
+    ASSERT_NE(glints, nullptr);
+    EXPECT_GT(glints->particleCount(), 0u);
+    RunFor(2.0f);
+    EXPECT_FALSE(burst);
 }
 
 TEST_F(TreasureAndTerminator, AKunaiPicksTheTreasureUpToo) {

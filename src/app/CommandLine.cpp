@@ -105,6 +105,9 @@ const std::vector<OptionSpec>& Specs() {
         {"--print-ui", nullptr,
          "developer switch: print the buttons, texts and camera on screen as a JSON line 4 times a second",
          [](Options& o, const std::string&) { return o.printUi = true, std::string(); }},
+        {"--virtual-gamepad", "FILE",
+         "developer switch: attach a gamepad pressed by the lines written to FILE (a FIFO), for tests",
+         [](Options& o, const std::string& v) { return o.virtualGamepad = v, std::string(); }},
     };
     return specs;
 }
@@ -140,6 +143,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (result.options.record && result.options.headless) {
         result.error = "--record writes down live play, which needs a window (leave out --headless)";
+        return result;
+    }
+    if (result.options.virtualGamepad && result.options.headless) {
+        result.error =
+            "--virtual-gamepad plays through the window's controller events (leave out --headless)";
         return result;
     }
     if (result.options.dataDir.empty()) {

@@ -30,6 +30,7 @@ struct Options {
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> saveFile;
     std::optional<std::filesystem::path> exportSounds;
+    std::optional<std::filesystem::path> virtualGamepad;  // test-only: a pad driven by lines in this file
     // The platform the game takes itself to run on; --platform pretends another one.
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool mobileBrowser = false;

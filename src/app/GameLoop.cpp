@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "EngineSystems.h"
 #include "InterfaceReport.h"
+#include "VirtualGamepad.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -189,13 +191,28 @@ WindowSettings GameWindowSettings(bool fullscreen) {
 LoopResult RunGameLoop(const Options& options, const LoopDrivers& drivers) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    AudioSystem::Get().Start(options.headless || options.mute ? AudioOutput::Silent : AudioOutput::Device,
-                             options.headless ? "headless run" : "--mute");
     if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         LogWarning(std::string("no game controller support: ") + SDL_GetError());
     }
+    std::unique_ptr<VirtualGamepad> virtualGamepad;
+    if (options.virtualGamepad) {
+        std::string error;
+        virtualGamepad = VirtualGamepad::Attach(*options.virtualGamepad, error);
+        if (!virtualGamepad) {
+            LogError(error);
+            SDL_Quit();
+            return {1, 0, {0, 0}};
+        }
+        Engine::Get().AddSystem(*virtualGamepad);
+    }
+    AudioSystem::Get().Start(options.headless || options.mute ? AudioOutput::Silent : AudioOutput::Device,
+                             options.headless ? "headless run" : "--mute");
     const LoopResult result =
         options.headless ? RunHeadless(options, drivers) : RunWindowed(options, drivers);
+    if (virtualGamepad) {
+        Engine::Get().RemoveSystem(*virtualGamepad);
+        virtualGamepad.reset();  // before SDL goes
+    }
     if (drivers.recorder) {
         Engine::Get().RemoveSystem(*drivers.recorder);
     }

@@ -45,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--platform", "ios"},
                        "--platform needs android, web-mobile or web-desktop, not 'ios'"},
         BadCommandLine{
-            "RecordHeadless", {"--headless", "--record", "x.play.json"}, "--record writes down live play"}),
+            "RecordHeadless", {"--headless", "--record", "x.play.json"}, "--record writes down live play"},
+        BadCommandLine{"VirtualGamepadHeadless",
+                       {"--headless", "--virtual-gamepad", "pad.fifo"},
+                       "--virtual-gamepad plays through the window's controller events"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(GameExecutable, HelpAndVersionExitZero) {

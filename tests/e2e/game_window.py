@@ -27,6 +27,12 @@ class StepFailed(AssertionError):
     pass
 
 
+class Skipped(Exception):
+    """What the test needs cannot exist on this machine; CTest counts exit code 77 as skipped."""
+
+    exit_code = 77
+
+
 def check(condition, what):
     if not condition:
         raise StepFailed(what)
@@ -79,7 +85,12 @@ class Game:
         self._lock = threading.Lock()
         self._reader = threading.Thread(target=self._read_reports, daemon=True)
         self._reader.start()
-        self.window = self._find_window()
+        self.window = None
+
+    def log(self):
+        """What the game wrote to stderr so far: its log lines."""
+        self.stderr_file.flush()
+        return self.stderr_path.read_text(errors="replace")
 
     def _read_reports(self):
         for line in self.process.stdout:
@@ -129,7 +140,7 @@ class Game:
             raise StepFailed(f"xdotool {' '.join(map(str, arguments))}: {result.stderr.strip()}")
         return result.stdout
 
-    def _find_window(self):
+    def wait_window(self):
         deadline = time.monotonic() + WINDOW_TIMEOUT
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
@@ -137,7 +148,8 @@ class Game:
             result = subprocess.run(["xdotool", "search", "--name", WINDOW_TITLE], env=self.env,
                                     capture_output=True, text=True)
             if result.returncode == 0 and result.stdout.split():
-                return result.stdout.split()[0]
+                self.window = result.stdout.split()[0]
+                return self.window
             time.sleep(0.1)
         raise StepFailed(f"no window titled {WINDOW_TITLE} appeared within {WINDOW_TIMEOUT} s")
 
@@ -354,6 +366,7 @@ class PlayRun:
 
     def start_game(self, *extra_arguments):
         self.game = Game(self.executable, self.x_server, self.data, self.shots, extra_arguments)
+        self.game.wait_window()
         return self.game
 
     def step(self, name):
@@ -379,6 +392,9 @@ class PlayRun:
             if not os.environ.get("RN_E2E_KEEP_SHOTS"):
                 shutil.rmtree(self.shots)
             return 0
+        except Skipped as reason:
+            print(f"skipped: {reason}")
+            return Skipped.exit_code
         except Exception as failure:  # any failure keeps its evidence
             if self.game and self.game.process.poll() is None:
                 self.picture(f"{self._step}-FAILED")

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Level 1 played with the gamepad's bindings in the real window, from outside.
+
+usage: gamepad_play.py GAME_EXECUTABLE SOURCE_DIR WORK_DIR
+
+No kernel input device can be made here (no uinput), so the pad is the game's test-only
+--virtual-gamepad: an SDL virtual game controller fed from a FIFO, whose presses reach the game as SDL
+controller events. The run starts from a record that has finished training. In the menu the triggers
+scroll the level list (their only binding: the pad has no zoom); the menu has no pad path to its
+buttons, so level 1 is clicked. In the level every action is the pad's: the shoulders turn the camera,
+start pauses and resumes, the north button drops the ninja and dashes, the d-pad aims. The drop spot is pointed at with the
+mouse (moved, never clicked), as no pad control moves the placement pointer. Skipped (exit code 77)
+only when SDL cannot make a virtual controller at all.
+"""
+
+import math
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from game_window import PlayRun, Skipped, StepFailed, check, stored_record  # noqa: E402
+from screens import level_button, start_level, wait_menu, wait_result  # noqa: E402
+from virtual_pad import VirtualPad  # noqa: E402
+
+DROP_SPOT = [0, -3]
+GUARD = [2, 3]
+DEGREES_PER_FRAME = 2.0  # the d-pad turns the ninja a fixed step each frame
+FACING_DEGREES = 1.1  # within reach on that grid of steps, whatever the start
+
+
+def start_with_pad(run, pad, source):
+    try:
+        return run.start_game("--save-file", source / "tests/e2e/after_training.save.json",
+                              "--virtual-gamepad", pad.path)
+    except StepFailed:
+        if run.game and "SDL cannot make a virtual game controller" in run.game.log():
+            raise Skipped(run.game.log().strip().splitlines()[-1]) from None
+        raise
+
+
+def screen_span(game, report):
+    (x0, y0), (x1, y1) = game.world_to_screen(DROP_SPOT, report), game.world_to_screen(GUARD, report)
+    return math.hypot(x1 - x0, y1 - y0), math.degrees(math.atan2(y1 - y0, x1 - x0))
+
+
+def camera_after(game, action):
+    action()
+    game.wait_camera_steady()
+    return screen_span(game, game.report())
+
+
+def aim_with_dpad(game, pad, target):
+    for _ in range(60):
+        game.wait_frames(3)
+        off = game.degrees_off(target, game.next_report())
+        if abs(off) <= FACING_DEGREES:
+            return off
+        pad.press("dpright" if off > 0 else "dpleft", max(1, round(abs(off) / DEGREES_PER_FRAME)))
+    raise StepFailed(f"the d-pad did not bring the ninja to face {target}: {off:.1f} degrees off")
+
+
+def play(run):
+    source = Path(sys.argv[2])
+    pad = VirtualPad(run.shots.parent / "gamepad.fifo")
+    try:
+        play_with(run, pad, source)
+    finally:
+        pad.close()
+
+
+def play_with(run, pad, source):
+    run.step("pad-connected")
+    game = start_with_pad(run, pad, source)
+    pad.game = game
+    # The game's log names the pad once SDL has announced it and the game opened it as a controller.
+    game.wait_until("the game opening the virtual gamepad",
+                    lambda r: "gamepad connected: Ricochet Ninja virtual gamepad" in game.log())
+    pad.send("jump now")  # not a command: the game names it and plays on
+    game.wait_until("the bad line named", lambda r: "virtual gamepad: ignored 'jump now'" in game.log())
+
+    run.step("menu-triggers-scroll")
+    coins, gems = wait_menu(game)
+    first = level_button(game, 1)["rect"]
+    pad.pull("righttrigger", 0.5)
+    raised = game.wait_steady("the level list", lambda r: level_button(game, 1)["rect"])
+    check(raised[1] > first[1] + 20, f"the right trigger did not raise the level list: level 1 at {first}, then {raised}")
+    run.done()
+    pad.pull("lefttrigger", 0.5)
+    lowered = game.wait_steady("the level list", lambda r: level_button(game, 1)["rect"])
+    check(lowered[1] < raised[1] - 20, f"the left trigger did not lower the level list: level 1 at {raised}, then {lowered}")
+
+    run.step("level-1-started")
+    start_level(game, 1)  # clicked: the menu's buttons have no pad path
+    run.done()
+
+    run.step("shoulders-turn-the-camera")
+    before = screen_span(game, game.report())
+    turned = camera_after(game, lambda: pad.hold("rightshoulder", 0.4))
+    check(abs(turned[1] - before[1]) > 5, f"the right shoulder left the field's direction on screen at {before[1]:.0f}")
+    back = camera_after(game, lambda: pad.hold("leftshoulder", 0.4))
+    check(abs(back[1] - before[1]) < abs(turned[1] - before[1]), "the left shoulder did not turn the camera back")
+    run.done()
+
+    run.step("start-pauses")
+    pad.press("start")
+    game.wait_button("Resume")
+    paused_at = game.next_report()["time"]
+    game.wait_frames(10)
+    check(game.next_report()["time"] == paused_at, "game time ran on under the pause screen")
+    run.done()
+    pad.press("start")
+    game.wait_until("the pause screen gone", lambda r: not game.has_button("Resume"))
+
+    run.step("north-button-drops-the-ninja")
+    game.wait_camera_steady()
+    game.pointer(game.world_to_screen(DROP_SPOT))
+    pad.press("y")
+    where = game.wait_ninja_still()
+    check(math.dist((where[0], where[2]), DROP_SPOT) < 0.5, f"the ninja landed at {where}, not on {DROP_SPOT}")
+    run.done()
+
+    run.step("dpad-aims")
+    off = aim_with_dpad(game, pad, GUARD)
+    print(f"aimed {off:+.1f} degrees off the guard")
+    run.done()
+
+    run.step("north-button-dashes-three-stars")
+    pad.press("y")
+    wait_result(game, 3)
+    run.done()
+
+    run.step("menu-coins-banked")
+    game.click_button("Menu")
+    coins_won, _ = wait_menu(game)
+    check(coins_won > coins, f"coins did not grow from {coins} after winning level 1 with the pad: {coins_won}")
+    game.click_button("Quit")
+    check(game.wait_exit() == 0, "the game did not quit cleanly")
+    _, record = stored_record(run.data)
+    check(record["levelInfos"][0]["stars"] == 3, f"stored level 1 stars: {record['levelInfos'][0]}")
+    check(record["coins"] == coins_won, f"stored {record['coins']} coins, the menu showed {coins_won}")
+
+
+if __name__ == "__main__":
+    sys.exit(PlayRun(Path(sys.argv[1]), Path(sys.argv[3])).run(play))

@@ -179,6 +179,8 @@ TEST_P(SaveWriteFailure, KeepsTheRecordInMemoryLogsEachFailedWriteAndStoresItOnT
     EXPECT_EQ(onDiskWhileBlocked, std::pair(kCoins, 0)) << "the old record must stay while writes fail";
     EXPECT_EQ(BalancesOnDisk(folder), std::pair(kCoins - 150, 45))
         << "the third save stores all three purchases";
+    // The log file takes lines again once there is room: the third purchase's at least.
+    EXPECT_THAT(ReadFile(folder / "log.txt"), HasSubstr("Кристаллы куплены!"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, SaveWriteFailure, ::testing::Values(kReadOnlyFolder, kFullDisk),

@@ -40,6 +40,8 @@ void WriteLog(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
     if (state.file.is_open()) {
+        // A line lost to a full disk must not silence the file for the rest of the run.
+        state.file.clear();
         state.file << Prefix(level) << text << '\n';
         state.file.flush();
     }

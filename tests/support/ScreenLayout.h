@@ -14,6 +14,8 @@ struct ScreenCase {
 inline constexpr ScreenCase kScreens[] = {
     {"16:9 desktop", 1920, 1080},
     {"small 16:9 window", 1280, 720},
+    {"4:3 monitor", 1024, 768},
+    {"21:9 monitor", 2560, 1080},
     {"phone held sideways", 2340, 1080},
     {"phone held upright", 1080, 2340},
 };

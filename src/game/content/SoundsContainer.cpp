@@ -8,56 +8,87 @@
 #include <thread>
 
 #include "game/content/SoundRecipes.h"
+#include "game/content/SynthFilter.h"
 
 namespace {
 
+using Kind = SoundsContainer::Kind;
+
 // Loudness of the loudest tenth of a second, in dB of full scale, and the peak no clip may pass.
-// Loops play under everything else, so they sit lower.
-constexpr float kLoopLevel = -21.0f;
-constexpr float kEffectLevel = -15.0f;
-constexpr float kQuietLevel = -18.0f;
-constexpr float kLoudLevel = -11.0f;
+// The interface answers a click without covering the field's sounds; the ambience and the menu tune
+// play under everything else. Effects heard again and again (alarms, steps, the buzz) sit lower than
+// a single hit, and the explosion above all.
+constexpr float kInterfaceLevel = -18.0f;
+constexpr float kVoiceLevel = -15.0f;
+constexpr float kMusicLevel = -21.0f;
+constexpr float kHitLevel = -15.0f;
+constexpr float kRepeatedLevel = -18.0f;
+constexpr float kBlastLevel = -11.0f;
 constexpr float kPeakLimit = 0.89f;
+// Below hearing; takes out the slow drift some recipes leave, which would click when a clip is cut.
+constexpr float kOffsetCutoff = 20.0f;
 
 struct Recipe {
     rn::ClipPtr SoundsContainer::*field;
     const char* name;
     synth::Signal (*make)();
     bool loop;
+    Kind kind;
     float level;
 };
 
 constexpr Recipe kRecipes[] = {
-    {&SoundsContainer::menuSound, "menuSound", recipes::MenuSound, true, kLoopLevel},
-    {&SoundsContainer::seaSound, "seaSound", recipes::SeaSound, true, kLoopLevel},
-    {&SoundsContainer::natureSound, "natureSound", recipes::NatureSound, true, kLoopLevel},
-    {&SoundsContainer::nightSound, "nightSound", recipes::NightSound, true, kLoopLevel},
-    {&SoundsContainer::buttonSound, "buttonSound", recipes::ButtonSound, false, kEffectLevel},
-    {&SoundsContainer::errorSound, "errorSound", recipes::ErrorSound, false, kQuietLevel},
-    {&SoundsContainer::scrollSound, "scrollSound", recipes::ScrollSound, false, kEffectLevel},
-    {&SoundsContainer::bellSound, "bellSound", recipes::BellSound, false, kQuietLevel},
-    {&SoundsContainer::coinsSound, "coinsSound", recipes::CoinsSound, false, kEffectLevel},
-    {&SoundsContainer::gemSound, "gemSound", recipes::GemSound, false, kQuietLevel},
-    {&SoundsContainer::noiseSound, "noiseSound", recipes::NoiseSound, false, kEffectLevel},
-    {&SoundsContainer::winSound, "winSound", recipes::WinSound, false, kQuietLevel},
-    {&SoundsContainer::stepSound, "stepSound", recipes::StepSound, true, kQuietLevel},
-    {&SoundsContainer::carAlarmSound, "carAlarmSound", recipes::CarAlarmSound, false, kQuietLevel},
-    {&SoundsContainer::swordSound, "swordSound", recipes::SwordSound, false, kEffectLevel},
-    {&SoundsContainer::kunaiSound, "kunaiSound", recipes::KunaiSound, false, kEffectLevel},
-    {&SoundsContainer::telephoneSound, "telephoneSound", recipes::TelephoneSound, false, kQuietLevel},
-    {&SoundsContainer::smokeSound, "smokeSound", recipes::SmokeSound, false, kEffectLevel},
-    {&SoundsContainer::airAlarmSound, "airAlarmSound", recipes::AirAlarmSound, false, kQuietLevel},
-    {&SoundsContainer::barrelHitSound, "barrelHitSound", recipes::BarrelHitSound, false, kEffectLevel},
-    {&SoundsContainer::trapSound, "trapSound", recipes::TrapSound, false, kEffectLevel},
-    {&SoundsContainer::explSound, "explSound", recipes::ExplSound, false, kLoudLevel},
-    {&SoundsContainer::enemyAlarmed, "enemyAlarmed", recipes::EnemyAlarmed, false, kEffectLevel},
-    {&SoundsContainer::enemyDie, "enemyDie", recipes::EnemyDie, false, kEffectLevel},
-    {&SoundsContainer::enemyElectrocuted, "enemyElectrocuted", recipes::EnemyElectrocuted, true, kQuietLevel},
-    {&SoundsContainer::playerEndAttack, "playerEndAttack", recipes::PlayerEndAttack, false, kEffectLevel},
-    {&SoundsContainer::playerFail, "playerFail", recipes::PlayerFail, false, kEffectLevel},
+    {&SoundsContainer::menuSound, "menuSound", recipes::MenuSound, true, Kind::Music, kMusicLevel},
+    {&SoundsContainer::seaSound, "seaSound", recipes::SeaSound, true, Kind::Music, kMusicLevel},
+    {&SoundsContainer::natureSound, "natureSound", recipes::NatureSound, true, Kind::Music, kMusicLevel},
+    {&SoundsContainer::nightSound, "nightSound", recipes::NightSound, true, Kind::Music, kMusicLevel},
+    {&SoundsContainer::buttonSound, "buttonSound", recipes::ButtonSound, false, Kind::Interface,
+     kInterfaceLevel},
+    {&SoundsContainer::errorSound, "errorSound", recipes::ErrorSound, false, Kind::Interface,
+     kInterfaceLevel},
+    {&SoundsContainer::scrollSound, "scrollSound", recipes::ScrollSound, false, Kind::Interface,
+     kInterfaceLevel},
+    {&SoundsContainer::bellSound, "bellSound", recipes::BellSound, false, Kind::Interface, kInterfaceLevel},
+    {&SoundsContainer::coinsSound, "coinsSound", recipes::CoinsSound, false, Kind::Interface,
+     kInterfaceLevel},
+    {&SoundsContainer::gemSound, "gemSound", recipes::GemSound, false, Kind::Interface, kInterfaceLevel},
+    {&SoundsContainer::noiseSound, "noiseSound", recipes::NoiseSound, false, Kind::Effect, kHitLevel},
+    {&SoundsContainer::winSound, "winSound", recipes::WinSound, false, Kind::Interface, kInterfaceLevel},
+    {&SoundsContainer::stepSound, "stepSound", recipes::StepSound, true, Kind::Effect, kRepeatedLevel},
+    {&SoundsContainer::carAlarmSound, "carAlarmSound", recipes::CarAlarmSound, false, Kind::Effect,
+     kRepeatedLevel},
+    {&SoundsContainer::swordSound, "swordSound", recipes::SwordSound, false, Kind::Effect, kHitLevel},
+    {&SoundsContainer::kunaiSound, "kunaiSound", recipes::KunaiSound, false, Kind::Effect, kHitLevel},
+    {&SoundsContainer::telephoneSound, "telephoneSound", recipes::TelephoneSound, false, Kind::Effect,
+     kRepeatedLevel},
+    {&SoundsContainer::smokeSound, "smokeSound", recipes::SmokeSound, false, Kind::Effect, kHitLevel},
+    {&SoundsContainer::airAlarmSound, "airAlarmSound", recipes::AirAlarmSound, false, Kind::Effect,
+     kRepeatedLevel},
+    {&SoundsContainer::barrelHitSound, "barrelHitSound", recipes::BarrelHitSound, false, Kind::Effect,
+     kHitLevel},
+    {&SoundsContainer::trapSound, "trapSound", recipes::TrapSound, false, Kind::Effect, kHitLevel},
+    {&SoundsContainer::explSound, "explSound", recipes::ExplSound, false, Kind::Effect, kBlastLevel},
+    {&SoundsContainer::enemyAlarmed, "enemyAlarmed", recipes::EnemyAlarmed, false, Kind::Voice, kVoiceLevel},
+    {&SoundsContainer::enemyDie, "enemyDie", recipes::EnemyDie, false, Kind::Voice, kVoiceLevel},
+    {&SoundsContainer::enemyElectrocuted, "enemyElectrocuted", recipes::EnemyElectrocuted, true, Kind::Effect,
+     kRepeatedLevel},
+    {&SoundsContainer::playerEndAttack, "playerEndAttack", recipes::PlayerEndAttack, false, Kind::Voice,
+     kVoiceLevel},
+    {&SoundsContainer::playerFail, "playerFail", recipes::PlayerFail, false, Kind::Voice, kVoiceLevel},
 };
 
-rn::ClipPtr Finish(std::string name, synth::Signal signal, float level) {
+// A loop loses its offset whole, so its seam stays where it was; a one-shot through a filter far
+// below hearing, so it still starts and ends in silence.
+void RemoveOffset(synth::Signal& signal, bool loop) {
+    if (loop) {
+        synth::RemoveMean(signal);
+    } else {
+        synth::ApplyFilter(signal, synth::FilterType::HighPass, kOffsetCutoff);
+    }
+}
+
+rn::ClipPtr Finish(std::string name, synth::Signal signal, bool loop, float level) {
+    RemoveOffset(signal, loop);
     synth::SetLoudness(signal, level, kPeakLimit);
     return synth::ToClip(std::move(name), signal);
 }
@@ -86,14 +117,15 @@ SoundsContainer SoundsContainer::Build() {
     SoundsContainer sounds;
     std::vector<std::function<void()>> jobs;
     for (const Recipe& recipe : kRecipes) {
-        jobs.emplace_back(
-            [&sounds, &recipe] { sounds.*recipe.field = Finish(recipe.name, recipe.make(), recipe.level); });
+        jobs.emplace_back([&sounds, &recipe] {
+            sounds.*recipe.field = Finish(recipe.name, recipe.make(), recipe.loop, recipe.level);
+        });
     }
     jobs.emplace_back([&sounds] {
         int number = 0;
         for (synth::Signal& voice : recipes::PlayerWin()) {
             sounds.playerWin.push_back(
-                Finish("playerWin" + std::to_string(++number), std::move(voice), kEffectLevel));
+                Finish("playerWin" + std::to_string(++number), std::move(voice), false, kVoiceLevel));
         }
     });
     RunInParallel(jobs);
@@ -123,10 +155,10 @@ const SoundsContainer& SoundsContainer::Shared() {
 std::vector<SoundsContainer::Entry> SoundsContainer::Entries() const {
     std::vector<Entry> entries;
     for (const Recipe& recipe : kRecipes) {
-        entries.push_back({this->*recipe.field, recipe.loop});
+        entries.push_back({this->*recipe.field, recipe.loop, recipe.kind});
     }
     for (const rn::ClipPtr& clip : playerWin) {
-        entries.push_back({clip, false});
+        entries.push_back({clip, false, Kind::Voice});
     }
     return entries;
 }

@@ -44,9 +44,13 @@ struct SoundsContainer {
     // The set the game plays, built on first use (or taken from Prepare) and kept for the whole run.
     static const SoundsContainer& Shared();
 
+    // What a clip is for decides how loud it is made.
+    enum class Kind { Interface, Effect, Voice, Music };  // Music: the menu tune and the ambiences
+
     struct Entry {
         rn::ClipPtr clip;
         bool loop;  // made to repeat seamlessly
+        Kind kind;
     };
     // Every clip, each once.
     std::vector<Entry> Entries() const;

@@ -172,6 +172,20 @@ void CrossfadeLoopEnds(Signal& signal, float fadeSeconds) {
     signal.resize(length);
 }
 
+void RemoveMean(Signal& signal) {
+    if (signal.empty()) {
+        return;
+    }
+    double sum = 0.0;
+    for (const float sample : signal) {
+        sum += sample;
+    }
+    const auto mean = static_cast<float>(sum / static_cast<double>(signal.size()));
+    for (float& sample : signal) {
+        sample -= mean;
+    }
+}
+
 float Peak(const Signal& signal) {
     float peak = 0.0f;
     for (const float sample : signal) {

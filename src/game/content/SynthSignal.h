@@ -69,6 +69,9 @@ void MixLooped(Signal& loop, const Signal& sound, float atSeconds, float gain = 
 // crossfaded (equal power) into the beginning, so the loop runs on without a seam.
 void CrossfadeLoopEnds(Signal& signal, float fadeSeconds);
 
+// Subtracts the average, so the signal swings about zero.
+void RemoveMean(Signal& signal);
+
 float Peak(const Signal& signal);
 // Root mean square of the loudest `windowSeconds` stretch (the whole signal if shorter).
 float LoudestRms(const Signal& signal, float windowSeconds);

@@ -9,13 +9,13 @@
 #include "engine/ui/Image.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
+#include "game/hud/Palette.h"
 #include "game/menu/ScrollContainer.h"
 #include "game/replay/EnumNames.h"
 #include "game/save/SaveController.h"
 
 namespace {
 
-constexpr glm::vec4 kLockColor{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kFrameTurnSeconds = 0.25f;
 
 int SpriteIndexOf(AbilityTipe ability) {
@@ -87,7 +87,7 @@ void Ability::Icon() {
     } else {
         badge->SetSprite(upgradeSprite[0]);
         if (lock) {
-            lock->SetColor(kLockColor);
+            lock->SetColor(Palette::kLocked);
         }
     }
 }

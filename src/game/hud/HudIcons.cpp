@@ -28,13 +28,6 @@ const rn::Sprite& HudIcons::Gem() {
     return sprite;
 }
 
-const rn::Sprite& HudIcons::Star() {
-    static const rn::Sprite sprite = PaintedSprite("HudStar", [](rn::TexturePainter& paint) {
-        paint.FillPolygon(rn::StarOutline({kHalf, kHalf - 4.0f}, 62.0f, 26.0f, 5), glm::vec4(1.0f));
-    });
-    return sprite;
-}
-
 const rn::Sprite& HudIcons::Ability(AbilityTipe ability) {
     static const rn::Sprite sword = PaintedSprite("HudSword", [](rn::TexturePainter& paint) {
         paint.DrawLine({30, 30}, {112, 112}, 14.0f, {0.86f, 0.89f, 0.94f, 1.0f});

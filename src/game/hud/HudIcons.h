@@ -8,8 +8,6 @@ namespace HudIcons {
 
 const rn::Sprite& Coin();
 const rn::Sprite& Gem();
-// White, so the result screen can grey out the stars not earned by their colour.
-const rn::Sprite& Star();
 // The ability counter's picture of each ability.
 const rn::Sprite& Ability(AbilityTipe ability);
 // A rounded panel whose corners stay round however it is stretched.

@@ -13,14 +13,13 @@
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/Analytics.h"
 #include "game/hud/HudLabels.h"
+#include "game/hud/Palette.h"
 #include "game/hud/UIUpdateManager.h"
 #include "game/save/SaveController.h"
 
 namespace {
 
 constexpr float kResultDelay = 3.0f;
-constexpr glm::vec4 kStarLit{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kStarUnlit{0.5f, 0.5f, 0.5f, 1.0f};
 
 void PlaySound(SoundTipe sound) {
     EventSender::receiveUISound.Raise(sound);
@@ -78,7 +77,7 @@ void UIUpdateManager::CalculateStars(bool flag) {
     const auto light = [this](int lit) {
         for (int i = 0; i < static_cast<int>(star.size()); ++i) {
             if (rn::Image* image = star[i].Get()) {
-                image->SetColor(i < lit ? kStarLit : kStarUnlit);
+                image->SetColor(i < lit ? Palette::kStarLit : Palette::kStarUnlit);
             }
         }
         stars = lit;

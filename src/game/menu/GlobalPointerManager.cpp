@@ -55,6 +55,11 @@ void GlobalPointerManager::Update() {
     if (isInMenu || GlobalGameBools::gameIsOver || GlobalGameBools::pause) {
         ShowHand({0, 0});
         handHeld_ = true;
+        // The hand shows everywhere, but a click on the pause or result screen's buttons is still
+        // not the field's.
+        if (!isInMenu) {
+            GlobalGameBools::uiActive = InteractiveUnderPointer() != nullptr;
+        }
         return;
     }
     if (handHeld_) {
@@ -64,17 +69,12 @@ void GlobalPointerManager::Update() {
         if (rn::GameObject* previous = currentHoveredObject.Get()) {
             OnGlobalPointerExit(*previous);
         } else {
+            GlobalGameBools::uiActive = false;
             ShowCrosshair();
         }
         currentHoveredObject.Reset();
     }
-    if (!InputManager::GameControls) {
-        return;
-    }
-    const auto pointer = InputManager::GameControls->Playeractionmap().TouchPosition().ReadValue<glm::vec2>();
-    const std::optional<rn::UiRaycastResult> topmost = rn::RaycastTopmost(pointer);
-    rn::GameObject* hit = topmost ? topmost->gameObject : nullptr;
-    if (hit && IsInteractive(*hit)) {
+    if (rn::GameObject* hit = InteractiveUnderPointer()) {
         if (hit != currentHoveredObject.Get()) {
             if (rn::GameObject* previous = currentHoveredObject.Get()) {
                 OnGlobalPointerExit(*previous);
@@ -88,6 +88,16 @@ void GlobalPointerManager::Update() {
         OnGlobalPointerExit(*previous);
     }
     currentHoveredObject.Reset();
+}
+
+rn::GameObject* GlobalPointerManager::InteractiveUnderPointer() const {
+    if (!InputManager::GameControls) {
+        return nullptr;
+    }
+    const auto pointer = InputManager::GameControls->Playeractionmap().TouchPosition().ReadValue<glm::vec2>();
+    const std::optional<rn::UiRaycastResult> topmost = rn::RaycastTopmost(pointer);
+    rn::GameObject* hit = topmost ? topmost->gameObject : nullptr;
+    return hit && IsInteractive(*hit) ? hit : nullptr;
 }
 
 bool GlobalPointerManager::IsInteractive(const rn::GameObject& object) const {

@@ -41,6 +41,8 @@ private:
     void OnGlobalPointerEnter(rn::GameObject& object);
     void OnGlobalPointerExit(rn::GameObject& object);
     bool IsInteractive(const rn::GameObject& object) const;
+    // The topmost interface object under the pointer when it is interactive.
+    rn::GameObject* InteractiveUnderPointer() const;
     void ShowHand(glm::ivec2 hotSpot);
     void ShowCrosshair();
     glm::ivec2 HandHotSpot() const;

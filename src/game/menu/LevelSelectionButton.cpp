@@ -7,12 +7,11 @@
 #include "engine/ui/Image.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
+#include "game/hud/Palette.h"
 #include "game/save/SaveController.h"
 
 namespace {
 
-constexpr glm::vec4 kLitStar{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kUnlitStar{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr int kMaxStars = 3;
 
 }  // namespace
@@ -53,7 +52,7 @@ void LevelSelectionButton::SetUpButton(const SaveObject& saveObject, int number)
 void LevelSelectionButton::ShowStars(int lit) {
     for (std::size_t i = 0; i < stars.size(); ++i) {
         if (rn::Image* star = stars[i].Get()) {
-            star->SetColor(static_cast<int>(i) < lit ? kLitStar : kUnlitStar);
+            star->SetColor(static_cast<int>(i) < lit ? Palette::kStarLit : Palette::kStarUnlit);
         }
     }
 }

@@ -4,14 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/frame/EventSender.h"
+#include "game/hud/Palette.h"
 #include "game/menu/ScrollContainer.h"
 #include "game/save/SaveController.h"
-
-namespace {
-
-constexpr glm::vec4 kOwnedColor{0.0f, 1.0f, 0.0f, 1.0f};
-
-}  // namespace
 
 void ScrollRoot::Awake() {
     if (frame) {
@@ -103,7 +98,7 @@ void ScrollRoot::ShowStatus(bool owned) {
     }
     if (owned) {
         open->SetSprite(tick);
-        open->SetColor(kOwnedColor);
+        open->SetColor(Palette::kOwned);
     } else {
         open->SetSprite(locker);
     }

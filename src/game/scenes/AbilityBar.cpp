@@ -23,7 +23,6 @@ constexpr float kGap = 36.0f;
 constexpr float kPadding = 24.0f;
 constexpr float kBottomMargin = 40.0f;
 constexpr glm::vec2 kPanelSize{3 * kButton + 2 * kGap + 2 * kPadding, kButton + 2 * kPadding};
-constexpr glm::vec4 kButtonColor{0.16f, 0.18f, 0.27f, 1.0f};
 // Before the ninja is placed the record has not been asked: shown locked, not yet red.
 constexpr glm::vec4 kLockUntilPlaced{0.85f, 0.86f, 0.90f, 0.9f};
 
@@ -31,7 +30,7 @@ constexpr AbilityTipe kAbilities[] = {AbilityTipe::Attack, AbilityTipe::Knife, A
 
 Ability& AbilityButton(rn::Transform& panel, AbilityTipe ability, float x) {
     rn::Button& button = PlateButton("Ability" + std::string(EnumName(ability)), panel,
-                                     Centered({x, 0.0f}, {kButton, kButton}), "", kButtonColor);
+                                     Centered({x, 0.0f}, {kButton, kButton}), "", kRow);
     rn::GameObject& object = button.gameObject();
     rn::Transform& inside = object.transform();
 

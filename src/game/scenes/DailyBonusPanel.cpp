@@ -16,24 +16,22 @@ namespace {
 constexpr glm::vec2 kCardPosition{-330.0f, 275.0f};
 constexpr glm::vec2 kCardSize{960.0f, 220.0f};
 
-constexpr glm::vec4 kOfferPlate{0.20f, 0.23f, 0.36f, 1.0f};
-
 }  // namespace
 
 void BuildDailyBonusPanel(rn::Transform& page) {
     rn::GameObject& card = Element("DailyBonus", page, Centered(kCardPosition, kCardSize));
-    Picture(card, HudIcons::Panel(), kPanelColor, true);
+    Picture(card, HudIcons::Panel(), kPanel, true);
     // Seen once the offer is gone, which covers it until then.
-    Label("Tomorrow", card.transform(), Centered({0.0f, 0.0f}, {900.0f, 80.0f}), 40.0f,
+    Label("Tomorrow", card.transform(), Centered({0.0f, 0.0f}, {900.0f, 80.0f}), kBody,
           rn::TextAnchor::MiddleCenter)
         .SetText("The next daily bonus comes tomorrow");
 
     rn::Canvas& offer = NestedCanvas("Offer", card.transform(), false);
     rn::Transform& inside = offer.transform();
-    Picture(offer.gameObject(), HudIcons::Panel(), kOfferPlate, true);
+    Picture(offer.gameObject(), HudIcons::Panel(), kRow, true);
     rn::Image& coin =
         Picture("Coin", inside, At(kMiddleLeft, {50.0f, 0.0f}, {140.0f, 140.0f}), HudIcons::Coin());
-    rn::Text& text = Label("Offer", inside, Centered({-40.0f, 0.0f}, {460.0f, 180.0f}), 52.0f,
+    rn::Text& text = Label("Offer", inside, Centered({-40.0f, 0.0f}, {460.0f, 180.0f}), kLabel,
                            rn::TextAnchor::MiddleCenter, true);
     // Shakes now and then while the bonus waits, and stops for good once it is taken.
     rn::Button& collect = PlateButton("CollectBonus", inside,

@@ -13,6 +13,8 @@
 #include "game/hud/HudIcons.h"
 #include "game/hud/HudOrientation.h"
 #include "game/hud/UIUpdateManager.h"
+#include "game/menu/MenuIcons.h"
+#include "game/scenes/GameLayers.h"
 #include "game/scenes/UiParts.h"
 
 namespace {
@@ -31,16 +33,6 @@ constexpr glm::vec2 kComboLandscape{0.0f, -kMargin};
 constexpr glm::vec2 kComboPortrait{
     0.0f, -(kMargin + 2 * (kCounterSize.y + kCounterGap) + kAbilityCounterHeight + 30.0f)};
 
-constexpr glm::vec4 kResultPanel{0.11f, 0.13f, 0.21f, 0.96f};
-constexpr glm::vec4 kRestartColor{0.85f, 0.45f, 0.15f, 1.0f};
-constexpr glm::vec4 kDoubleRewardColor{0.85f, 0.68f, 0.10f, 1.0f};
-
-// On the default layer: the pointer keeper shows no hand over the result buttons.
-rn::Button& ResultButton(const std::string& name, rn::Transform& parent, const Place& place,
-                         const std::string& caption, glm::vec4 color) {
-    return Plate(Element(name, parent, place), caption, color);
-}
-
 // A shaded plate in the top-left column with an icon and the label beside it.
 rn::Text& Counter(const std::string& name, rn::Transform& parent, int row, float height,
                   const rn::Sprite& icon, rn::Image** iconImage = nullptr) {
@@ -58,7 +50,7 @@ rn::Text& Counter(const std::string& name, rn::Transform& parent, int row, float
     return Label(
         "Label", plate.transform(),
         {kMiddleLeft, kMiddleLeft, {labelLeft, 0.0f}, {kCounterSize.x - labelLeft - 10.0f, height - 10.0f}},
-        height > kCounterSize.y ? 34.0f : 54.0f, rn::TextAnchor::MiddleLeft, true);
+        height > kCounterSize.y ? 34.0f : kHeading, rn::TextAnchor::MiddleLeft, true);
 }
 
 void BuildGamePlay(UIUpdateManager& hud) {
@@ -67,7 +59,7 @@ void BuildGamePlay(UIUpdateManager& hud) {
     hud.canvasGamePlay = &gamePlay;
     hud.coins = &Counter("CoinsCounter", root, 0, kCounterSize.y, HudIcons::Coin());
     hud.gems = &Counter("GemsCounter", root, 1, kCounterSize.y, HudIcons::Gem());
-    hud.combo = &Label("Combo", root, {kTopCenter, kTopCenter, kComboLandscape, {1080.0f, 120.0f}}, 56.0f,
+    hud.combo = &Label("Combo", root, {kTopCenter, kTopCenter, kComboLandscape, {1110.0f, 120.0f}}, kHeading,
                        rn::TextAnchor::MiddleCenter, true);
 
     // Shown once the ninja is on the field.
@@ -83,22 +75,27 @@ void BuildResultScreen(UIUpdateManager& hud, ControlButtonsManager& buttons) {
     rn::Canvas& gameOver = RootCanvas("CanvasGameOver", 10);
     gameOver.SetEnabled(false);
     hud.canvasGameOver = &gameOver;
-    // The dimmed field behind the panel takes the pointer, so nothing under it reacts.
-    Picture(Stretched("Dim", gameOver.transform()), rn::Sprite{}, kDim, true);
+    // The dimmed field behind the panel takes the pointer as interface, so nothing under it reacts and
+    // a click beside the buttons drops no ninja.
+    rn::GameObject& dim = Stretched("Dim", gameOver.transform());
+    dim.SetLayer(Layer::UI);
+    Picture(dim, rn::Sprite{}, kDim, true);
 
     rn::GameObject& panel =
         Element("ResultPanel", gameOver.transform(), Centered({0.0f, 0.0f}, {1100.0f, 820.0f}));
-    Picture(panel, HudIcons::Panel(), kResultPanel, true);
+    panel.SetLayer(Layer::UI);
+    Picture(panel, HudIcons::Panel(), kPanelSheer, true);
     rn::Transform& inside = panel.transform();
 
-    hud.gameOver = &Label("Reason", inside, Centered({0.0f, 320.0f}, {1000.0f, 110.0f}), 72.0f,
+    hud.gameOver = &Label("Reason", inside, Centered({0.0f, 320.0f}, {1000.0f, 110.0f}), kTitle,
                           rn::TextAnchor::MiddleCenter, true);
     const float starX[3] = {-230.0f, 0.0f, 230.0f};
     const float starY[3] = {130.0f, 150.0f, 130.0f};
     const float starSize[3] = {190.0f, 220.0f, 190.0f};
     for (int i = 0; i < 3; ++i) {
-        hud.star[i] = &Picture("Star" + std::to_string(i + 1), inside,
-                               Centered({starX[i], starY[i]}, {starSize[i], starSize[i]}), HudIcons::Star());
+        hud.star[i] =
+            &Picture("Star" + std::to_string(i + 1), inside,
+                     Centered({starX[i], starY[i]}, {starSize[i], starSize[i]}), MenuIcons::LevelStar());
     }
 
     constexpr float kRewardY = -40.0f;
@@ -106,21 +103,21 @@ void BuildResultScreen(UIUpdateManager& hud, ControlButtonsManager& buttons) {
     constexpr glm::vec2 kRewardLabel{230.0f, 90.0f};
     Picture("CoinIcon", inside, Centered({-330.0f, kRewardY}, kRewardIcon), HudIcons::Coin());
     hud.coinsForRound =
-        &Label("CoinsForRound", inside, {kCenter, kMiddleLeft, {-270.0f, kRewardY}, kRewardLabel}, 60.0f,
+        &Label("CoinsForRound", inside, {kCenter, kMiddleLeft, {-270.0f, kRewardY}, kRewardLabel}, kHeading,
                rn::TextAnchor::MiddleLeft, true);
     Picture("GemIcon", inside, Centered({90.0f, kRewardY}, kRewardIcon), HudIcons::Gem());
     hud.gemsForRound =
-        &Label("GemsForRound", inside, {kCenter, kMiddleLeft, {150.0f, kRewardY}, kRewardLabel}, 60.0f,
+        &Label("GemsForRound", inside, {kCenter, kMiddleLeft, {150.0f, kRewardY}, kRewardLabel}, kHeading,
                rn::TextAnchor::MiddleLeft, true);
 
     constexpr float kButtonsY = -300.0f;
     constexpr glm::vec2 kButtonSize{300.0f, 120.0f};
-    buttons.doubleReward = &ResultButton("DoubleReward", inside, Centered({0.0f, -170.0f}, {520.0f, 100.0f}),
-                                         "x2", kDoubleRewardColor);
-    buttons.menu = &ResultButton("Menu", inside, Centered({-340.0f, kButtonsY}, kButtonSize), "Menu", kCalm);
+    buttons.doubleReward =
+        &PlateButton("DoubleReward", inside, Centered({0.0f, -170.0f}, {520.0f, 100.0f}), "x2", kReward);
+    buttons.menu = &PlateButton("Menu", inside, Centered({-340.0f, kButtonsY}, kButtonSize), "Menu", kCalm);
     buttons.restart =
-        &ResultButton("Restart", inside, Centered({0.0f, kButtonsY}, kButtonSize), "Restart", kRestartColor);
-    buttons.next = &ResultButton("Next", inside, Centered({340.0f, kButtonsY}, kButtonSize), "Next", kGo);
+        &PlateButton("Restart", inside, Centered({0.0f, kButtonsY}, kButtonSize), "Restart", kAccent);
+    buttons.next = &PlateButton("Next", inside, Centered({340.0f, kButtonsY}, kButtonSize), "Next", kGo);
 }
 
 void FollowOrientation(rn::GameObject& holder, const UIUpdateManager& hud) {

@@ -35,8 +35,6 @@ constexpr int kButtonsPerRow = 5;
 constexpr float kButtonStep = 180.0f;
 constexpr float kTopGap = 20.0f;
 
-constexpr glm::vec4 kLevelPlate{0.93f, 0.52f, 0.28f, 1.0f};
-
 // Buttons hang from the content's top left; the layout moves their centres.
 void BuildGrid(rn::GameObject& window, rn::Canvas& pageCanvas,
                std::shared_ptr<const GameFieldContainer> fields) {
@@ -76,13 +74,13 @@ void BuildGrid(rn::GameObject& window, rn::Canvas& pageCanvas,
 rn::GameObject& Cover(const std::string& name, rn::Transform& panel, glm::vec2 anchor, float offset) {
     rn::GameObject& cover =
         Element(name, panel, {anchor, anchor, {0.0f, offset}, {kPanelSize.x - 2.0f * kEdge - 20.0f, kCover}});
-    Picture(cover, rn::Sprite{}, kPanelColor, true);
+    Picture(cover, rn::Sprite{}, kPanel, true);
     return cover;
 }
 
 void BuildTrainingButton(rn::Transform& header) {
     rn::Button& button = PlateButton("Training", header, At(kMiddleRight, {-30.0f, 0.0f}, {300.0f, 84.0f}),
-                                     "Training", kGo, 44.0f);
+                                     "Training", kGo, kBody);
     LevelSelectionButton& training = button.gameObject().AddComponent<LevelSelectionButton>();
     training.button = &button;
     training.trainTevel = true;
@@ -98,10 +96,10 @@ rn::GameObject* MakeLevelButton() {
     layout.SetAnchors(kTopLeft, kTopLeft);
     layout.SetSizeDelta(glm::vec2(kButtonSize));
     root->AddComponent<rn::Canvas>();
-    Picture(*root, HudIcons::Panel(), kLevelPlate, true);
+    Picture(*root, HudIcons::Panel(), kAccent, true);
     rn::Button& button = root->AddComponent<rn::Button>();
 
-    Label("Label", root->transform(), Centered({0.0f, 14.0f}, {kButtonSize, 110.0f}), 30.0f,
+    Label("Label", root->transform(), Centered({0.0f, 14.0f}, {kButtonSize, 110.0f}), kCaption,
           rn::TextAnchor::MiddleCenter, true);
     LevelSelectionButton& selection = root->AddComponent<LevelSelectionButton>();
     selection.button = &button;
@@ -119,7 +117,7 @@ rn::GameObject* MakeLevelButton() {
 void BuildLevelPage(rn::Transform& page, rn::Canvas& pageCanvas,
                     std::shared_ptr<const GameFieldContainer> fields) {
     rn::GameObject& panel = Element("LevelPanel", page, Centered(kPanelPosition, kPanelSize));
-    Picture(panel, HudIcons::Panel(), kPanelColor, true);
+    Picture(panel, HudIcons::Panel(), kPanel, true);
     rn::GameObject& window =
         Element("LevelWindow", panel.transform(),
                 {kTopCenter, kCenter, {0.0f, -(kEdge + kCover + kWindowSize.y / 2.0f)}, kWindowSize});
@@ -127,12 +125,12 @@ void BuildLevelPage(rn::Transform& page, rn::Canvas& pageCanvas,
 
     // Drawn after the window, over the buttons that stick out of it.
     rn::GameObject& header = Cover("Header", panel.transform(), kTopCenter, -kEdge);
-    Label("Title", header.transform(), At(kMiddleLeft, {30.0f, 0.0f}, {520.0f, 90.0f}), 56.0f,
+    Label("Title", header.transform(), At(kMiddleLeft, {30.0f, 0.0f}, {520.0f, 90.0f}), kHeading,
           rn::TextAnchor::MiddleLeft, true)
         .SetText("Choose a level");
     BuildTrainingButton(header.transform());
     rn::GameObject& footer = Cover("Footer", panel.transform(), kBottomCenter, kEdge);
-    Label("Hint", footer.transform(), Centered({0.0f, 0.0f}, {880.0f, 60.0f}), 30.0f,
+    Label("Hint", footer.transform(), Centered({0.0f, 0.0f}, {880.0f, 60.0f}), kCaption,
           rn::TextAnchor::MiddleCenter)
         .SetText("Drag the list or turn the wheel to see more levels");
 }

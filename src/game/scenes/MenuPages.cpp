@@ -34,7 +34,7 @@ constexpr std::array<Tab, 4> kTabs{Tab::Start, Tab::Scroll, Tab::Shop, Tab::Task
 constexpr std::array<const char*, 4> kTabCaptions{"Levels", "Scrolls", "Shop", "Tasks"};
 
 void PageTitle(rn::Transform& page, const std::string& title) {
-    Label("Title", page, At(kTopCenter, {170.0f, -40.0f}, {700.0f, 100.0f}), 60.0f,
+    Label("Title", page, At(kTopCenter, {170.0f, -40.0f}, {700.0f, 100.0f}), kHeading,
           rn::TextAnchor::MiddleCenter, true)
         .SetText(title);
 }
@@ -50,15 +50,15 @@ rn::Canvas& Page(const std::string& name, rn::Transform& main, const std::string
 // An offer of gems for coins; its button opens the gem shop, a shine turning behind the gem.
 void BuildShopPage(rn::Transform& page, MenuUI& menuUI) {
     rn::GameObject& card = Element("GemOffer", page, Centered({-330.0f, 10.0f}, {640.0f, 620.0f}));
-    Picture(card, HudIcons::Panel(), kPanelColor, true);
+    Picture(card, HudIcons::Panel(), kPanel, true);
     rn::Transform& inside = card.transform();
-    Label("Title", inside, Centered({0.0f, 230.0f}, {560.0f, 90.0f}), 60.0f, rn::TextAnchor::MiddleCenter,
+    Label("Title", inside, Centered({0.0f, 230.0f}, {560.0f, 90.0f}), kHeading, rn::TextAnchor::MiddleCenter,
           true)
         .SetText("Gems");
     rn::Image& shine =
         Picture("Shine", inside, Centered({0.0f, 40.0f}, {300.0f, 300.0f}), MenuIcons::Shine());
     Picture("Gem", inside, Centered({0.0f, 40.0f}, {170.0f, 170.0f}), HudIcons::Gem());
-    Label("Offer", inside, Centered({0.0f, -140.0f}, {560.0f, 70.0f}), 40.0f, rn::TextAnchor::MiddleCenter)
+    Label("Offer", inside, Centered({0.0f, -140.0f}, {560.0f, 70.0f}), kBody, rn::TextAnchor::MiddleCenter)
         .SetText(std::to_string(menuUI.gemsForAd) + " gems for " + std::to_string(MenuUI::kGemsPrice) +
                  " coins");
 
@@ -91,7 +91,7 @@ rn::Button& TabButton(rn::Transform& main, int index) {
                     {kBottomCenter, kBottomCenter, {x, kTabBarLift}, kTabButtonSize}, "", Colors{}.exitColor);
     rn::Transform& inside = button.transform();
     Picture("Icon", inside, At(kMiddleLeft, {20.0f, 0.0f}, {84.0f, 84.0f}), MenuIcons::Tab(kTabs[index]));
-    Label("Caption", inside, At(kMiddleLeft, {112.0f, 0.0f}, {160.0f, 80.0f}), 42.0f,
+    Label("Caption", inside, At(kMiddleLeft, {112.0f, 0.0f}, {160.0f, 80.0f}), kBody,
           rn::TextAnchor::MiddleLeft, true)
         .SetText(kTabCaptions[index]);
 

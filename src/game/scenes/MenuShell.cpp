@@ -47,7 +47,7 @@ Counter MakeCounter(const std::string& name, rn::Transform& parent, float x, con
         Picture("Icon", plate.transform(), At(kMiddleLeft, {14.0f, 0.0f}, glm::vec2(kIconSize)), icon);
     balance = &Label("Balance", plate.transform(),
                      At(kMiddleLeft, {kIconSize + 30.0f, 0.0f}, {kCounterSize.x - kIconSize - 120.0f, 80.0f}),
-                     54.0f, rn::TextAnchor::MiddleLeft, true);
+                     kHeading, rn::TextAnchor::MiddleLeft, true);
     return {&plate, &picture.gameObject()};
 }
 
@@ -59,8 +59,8 @@ rn::Button& CornerButton(const std::string& name, rn::Transform& parent, float x
     ButtonAnimation& animation = button.gameObject().AddComponent<ButtonAnimation>();
     animation.anim = ButtonAnimation::Animation::Scale;
     animation.nameBut =
-        &Label("Name", button.transform(), {kBottomCenter, kTopCenter, {0.0f, -8.0f}, {300.0f, 44.0f}}, 30.0f,
-               rn::TextAnchor::MiddleCenter, true);
+        &Label("Name", button.transform(), {kBottomCenter, kTopCenter, {0.0f, -8.0f}, {300.0f, 44.0f}},
+               kCaption, rn::TextAnchor::MiddleCenter, true);
     animation.nameBut->SetText(title);
     return button;
 }
@@ -69,13 +69,13 @@ void BuildGemShop(rn::Transform& main, MenuUI& menuUI) {
     rn::Canvas& shop = NestedCanvas("BuyGemsCanvas", main, false);
     menuUI.buyGams = &shop;
     rn::Transform& panel = Dialog(shop.transform(), {900.0f, 560.0f}).transform();
-    Caption(panel, "Title", Centered({0.0f, 200.0f}, {800.0f, 90.0f}), 64.0f, "Buy gems");
+    Caption(panel, "Title", Centered({0.0f, 200.0f}, {800.0f, 90.0f}), kHeading, "Buy gems");
     Picture("Gem", panel, Centered({-70.0f, 70.0f}, {120.0f, 120.0f}), MenuIcons::Currency().gem);
-    Caption(panel, "Gems", Centered({60.0f, 70.0f}, {160.0f, 110.0f}), 80.0f,
+    Caption(panel, "Gems", Centered({60.0f, 70.0f}, {160.0f, 110.0f}), kTitle,
             std::to_string(menuUI.gemsForAd));
-    Caption(panel, "For", Centered({-90.0f, -50.0f}, {120.0f, 70.0f}), 40.0f, "for");
+    Caption(panel, "For", Centered({-90.0f, -50.0f}, {120.0f, 70.0f}), kBody, "for");
     Picture("Coin", panel, Centered({0.0f, -50.0f}, {70.0f, 70.0f}), MenuIcons::Currency().coin);
-    Caption(panel, "Price", Centered({90.0f, -50.0f}, {120.0f, 70.0f}), 50.0f,
+    Caption(panel, "Price", Centered({90.0f, -50.0f}, {120.0f, 70.0f}), kLabel,
             std::to_string(MenuUI::kGemsPrice));
     menuUI.buyGems = &PlateButton("Buy", panel, Centered({-170.0f, -190.0f}, {300.0f, 110.0f}), "Buy", kGo);
     menuUI.freeGems =
@@ -94,8 +94,8 @@ void BuildDeleteQuestion(rn::Transform& main, MenuUI& menuUI) {
     rn::Canvas& question = NestedCanvas("DeleteQuestion", main, false);
     menuUI.deleteConfirm = &question;
     rn::Transform& panel = Dialog(question.transform(), {900.0f, 440.0f}).transform();
-    Caption(panel, "Question", Centered({0.0f, 110.0f}, {840.0f, 90.0f}), 60.0f, "Delete all progress?");
-    Label("Warning", panel, Centered({0.0f, 20.0f}, {840.0f, 60.0f}), 34.0f, rn::TextAnchor::MiddleCenter)
+    Caption(panel, "Question", Centered({0.0f, 110.0f}, {840.0f, 90.0f}), kHeading, "Delete all progress?");
+    Label("Warning", panel, Centered({0.0f, 20.0f}, {840.0f, 60.0f}), kCaption, rn::TextAnchor::MiddleCenter)
         .SetText("Levels, stars, coins, gems and scrolls are lost.");
     menuUI.buttonDelYes =
         &PlateButton("Yes", panel, Centered({-170.0f, -120.0f}, {300.0f, 110.0f}), "Yes", kWarn);
@@ -118,7 +118,7 @@ rn::Transform& BuildMenuCanvas(MenuUI& menuUI) {
     rn::GameObject* root = rn::GameObject::Create("MenuCanvas");
     rn::RequireRectTransform(*root);
     root->AddComponent<rn::Canvas>();
-    menuUI.loading = &Label("Loading", root->transform(), Centered({0.0f, 0.0f}, {800.0f, 120.0f}), 72.0f,
+    menuUI.loading = &Label("Loading", root->transform(), Centered({0.0f, 0.0f}, {800.0f, 120.0f}), kTitle,
                             rn::TextAnchor::MiddleCenter, true);
     menuUI.loading->SetText("Loading...");
     rn::Canvas& main = NestedCanvas("Main", root->transform(), false);

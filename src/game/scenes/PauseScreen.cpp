@@ -38,7 +38,7 @@ rn::Button& BuildPauseScreen(ControlButtonsManager& resultButtons) {
     rn::Canvas& layer = PauseLayer();
     rn::Canvas& canvas = NestedCanvas("CanvasPause", layer.transform(), false);
     rn::Transform& panel = Dialog(canvas.transform(), kPanelSize).transform();
-    Label("Title", panel, Centered({0.0f, 250.0f}, {kPanelSize.x - 80.0f, 110.0f}), 80.0f,
+    Label("Title", panel, Centered({0.0f, 250.0f}, {kPanelSize.x - 80.0f, 110.0f}), kTitle,
           rn::TextAnchor::MiddleCenter, true)
         .SetText("Pause");
     rn::Button& resume = PlateButton("Resume", panel, Centered({0.0f, 100.0f}, kChoiceSize), "Resume", kGo);
@@ -50,7 +50,7 @@ rn::Button& BuildPauseScreen(ControlButtonsManager& resultButtons) {
     // Over the pause screen's dimmed field, so that it lifts the pause it made.
     rn::Button& pauseButton =
         PlateButton("Pause", layer.transform(), At(kTopRight, {-kEdgeMargin, -kEdgeMargin}, kPauseButtonSize),
-                    "II", kCalm, 64.0f);
+                    "II", kCalm, kHeading);
 
     // The result buttons wire their exit when enabled, so they are enabled again to take it.
     resultButtons.exit = &exit;

@@ -25,7 +25,6 @@ constexpr float kEdgeMargin = 40.0f;
 constexpr glm::vec2 kPanelSize{960.0f, 660.0f};
 constexpr glm::vec2 kChoiceSize{360.0f, 120.0f};
 constexpr float kChoicesY = -220.0f;
-constexpr glm::vec4 kFreeColor{0.85f, 0.68f, 0.10f, 1.0f};
 
 // A group of two choices side by side at the bottom of the panel.
 rn::GameObject& Choices(const char* name, rn::Transform& panel) {
@@ -45,16 +44,16 @@ void BuildOfferButtons(rn::Transform& hud, RewardPopUp& popUp, InfiniteAbility& 
     popUp.buttonInfinityAbility = &infinity;
     timer.button = &infinity;
     timer.timerText = &Label("InfiniteTimer", infinity.transform(),
-                             {kBottomCenter, kTopCenter, {0.0f, -6.0f}, {200.0f, 56.0f}}, 44.0f,
+                             {kBottomCenter, kTopCenter, {0.0f, -6.0f}, {200.0f, 56.0f}}, kBody,
                              rn::TextAnchor::MiddleCenter, true);
 }
 
 void BuildPanel(rn::Transform& panel, RewardPopUp& popUp) {
     popUp.buttonClose = &PlateButton("RewardClose", panel, At(kTopRight, {-20.0f, -20.0f}, {90.0f, 90.0f}),
-                                     "X", kCalm, 52.0f);
+                                     "X", kCalm, kLabel);
     popUp.adRewardIcon =
         &Picture("RewardIcon", panel, Centered({0.0f, 170.0f}, {190.0f, 190.0f}), rn::Sprite{});
-    popUp.text = &Label("Message", panel, Centered({0.0f, -10.0f}, {kPanelSize.x - 80.0f, 160.0f}), 58.0f,
+    popUp.text = &Label("Message", panel, Centered({0.0f, -10.0f}, {kPanelSize.x - 80.0f, 160.0f}), kHeading,
                         rn::TextAnchor::MiddleCenter, true);
 
     rn::GameObject& yesNo = Choices("YesNo", panel);
@@ -72,15 +71,15 @@ void BuildPanel(rn::Transform& panel, RewardPopUp& popUp) {
     popUp.buttonBuyIcon = &Picture("PriceIcon", buy.transform(),
                                    {kMiddleLeft, kMiddleLeft, {24.0f, 0.0f}, {80.0f, 80.0f}}, rn::Sprite{});
     popUp.priceText =
-        &Label("Price", buy.transform(), {kMiddleLeft, kMiddleLeft, {118.0f, 0.0f}, {220.0f, 100.0f}}, 54.0f,
-               rn::TextAnchor::MiddleLeft, true);
+        &Label("Price", buy.transform(), {kMiddleLeft, kMiddleLeft, {118.0f, 0.0f}, {220.0f, 100.0f}},
+               kHeading, rn::TextAnchor::MiddleLeft, true);
     rn::Button& free =
-        PlateButton("RewardFree", buyFree.transform(), Centered({210.0f, 0.0f}, kChoiceSize), "", kFreeColor);
+        PlateButton("RewardFree", buyFree.transform(), Centered({210.0f, 0.0f}, kChoiceSize), "", kReward);
     free.gameObject().SetActive(false);
     popUp.buttonFree = &free;
     Picture("AdvertIcon", free.transform(), {kMiddleLeft, kMiddleLeft, {24.0f, 0.0f}, {80.0f, 80.0f}},
             AbilityIcons::Advert());
-    Label("Caption", free.transform(), {kMiddleLeft, kMiddleLeft, {118.0f, 0.0f}, {220.0f, 100.0f}}, 54.0f,
+    Label("Caption", free.transform(), {kMiddleLeft, kMiddleLeft, {118.0f, 0.0f}, {220.0f, 100.0f}}, kHeading,
           rn::TextAnchor::MiddleLeft, true)
         .SetText("Free");
 }

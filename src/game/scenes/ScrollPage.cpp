@@ -29,12 +29,6 @@ constexpr int kEntriesPerRow = 4;
 constexpr glm::vec2 kListSize{kEntryStep * kEntriesPerRow, 640.0f};
 constexpr glm::vec2 kPanelSize{760.0f, 760.0f};
 
-constexpr glm::vec4 kEntryPlate{0.16f, 0.18f, 0.28f, 0.92f};
-constexpr glm::vec4 kFrameColor{1.0f, 0.82f, 0.25f, 1.0f};
-constexpr glm::vec4 kPagePanel{0.11f, 0.13f, 0.21f, 0.95f};
-constexpr glm::vec4 kUpgradeColor{0.22f, 0.66f, 0.32f, 1.0f};
-constexpr glm::vec4 kOpenColor{0.92f, 0.56f, 0.14f, 1.0f};
-
 // Scroll texts wrap at the edge of their box.
 rn::Text& WrappedLabel(rn::GameObject& object, float fontSize, rn::TextAnchor alignment) {
     rn::Text& text = Label(object, fontSize, alignment);
@@ -45,7 +39,7 @@ rn::Text& WrappedLabel(rn::GameObject& object, float fontSize, rn::TextAnchor al
 // A plate that takes clicks on the object's own layer, with a caption over it.
 rn::Button& CaptionedButton(rn::GameObject& object, glm::vec4 color, rn::Text** caption) {
     rn::Button& button = Plate(object, "", color);
-    *caption = &WrappedLabel(Stretched("Caption", object.transform()), 44.0f, rn::TextAnchor::MiddleCenter);
+    *caption = &WrappedLabel(Stretched("Caption", object.transform()), kBody, rn::TextAnchor::MiddleCenter);
     return button;
 }
 
@@ -54,7 +48,7 @@ rn::Template EntryTemplate(std::shared_ptr<const ScrollContainer> catalogue) {
     return [catalogue]() {
         rn::GameObject* entry = rn::GameObject::Create("ScrollEntry");
         rn::RequireRectTransform(*entry).SetSizeDelta({kEntrySize, kEntrySize});
-        Picture(*entry, HudIcons::Panel(), kEntryPlate, true);
+        Picture(*entry, HudIcons::Panel(), kRow, true);
         ScrollRoot& root = entry->AddComponent<ScrollRoot>();
         root.scrollButton = &entry->AddComponent<rn::Button>();
         root.scrollContainer = catalogue;
@@ -65,7 +59,7 @@ rn::Template EntryTemplate(std::shared_ptr<const ScrollContainer> catalogue) {
             &Picture("Icon", inside, Centered({0.0f, 6.0f}, glm::vec2(kEntrySize - 36.0f)), rn::Sprite{});
         root.open = &Picture("Status", inside, At({1.0f, 0.0f}, {6.0f, -6.0f}, {56.0f, 56.0f}), rn::Sprite{});
         root.frame = &Picture("Frame", inside, Centered({0.0f, 0.0f}, glm::vec2(kEntrySize + 16.0f)),
-                              ScrollFrameIcon(), kFrameColor);
+                              ScrollFrameIcon(), kGold);
         return entry;
     };
 }
@@ -101,31 +95,31 @@ void BuildPanel(rn::Transform& parent, const std::shared_ptr<const ScrollContain
     popUp.scrollContainer = catalogue;
     popUp.coin = HudIcons::Coin();
     popUp.gam = HudIcons::Gem();
-    popUp.color = {kUpgradeColor, kOpenColor};
+    popUp.color = {kGo, kAccent};
     rn::Transform& area = details.transform();
-    popUp.loadingTx = &WrappedLabel(Element("Loading", area, Centered({0.0f, 0.0f}, {600.0f, 100.0f})), 56.0f,
-                                    rn::TextAnchor::MiddleCenter);
+    popUp.loadingTx = &WrappedLabel(Element("Loading", area, Centered({0.0f, 0.0f}, {600.0f, 100.0f})),
+                                    kHeading, rn::TextAnchor::MiddleCenter);
     popUp.loadingTx->SetText("Loading...");
 
     rn::GameObject& panel = Element("Panel", area, Centered({0.0f, 0.0f}, kPanelSize));
     rn::Canvas& canvas = panel.AddComponent<rn::Canvas>();
     canvas.SetEnabled(false);
     popUp.mainCanvas = &canvas;
-    Picture(panel, HudIcons::Panel(), kPagePanel, true);
+    Picture(panel, HudIcons::Panel(), kPanelSheer, true);
     rn::Transform& inside = panel.transform();
 
     popUp.scrollIcon = &Picture(Element("Picture", inside, Centered({-210.0f, 220.0f}, {260.0f, 260.0f})),
                                 rn::Sprite{}, glm::vec4(1.0f), true);
     popUp.valueTx = &WrappedLabel(Element("Value", inside, Centered({160.0f, 220.0f}, {400.0f, 200.0f})),
-                                  56.0f, rn::TextAnchor::MiddleCenter);
+                                  kHeading, rn::TextAnchor::MiddleCenter);
     popUp.descriptionTx =
-        &WrappedLabel(Element("Description", inside, Centered({0.0f, -10.0f}, {680.0f, 220.0f})), 38.0f,
+        &WrappedLabel(Element("Description", inside, Centered({0.0f, -10.0f}, {680.0f, 220.0f})), kBody,
                       rn::TextAnchor::UpperCenter);
 
     popUp.priceImg = &Picture(Element("Currency", inside, Centered({-250.0f, -250.0f}, {90.0f, 90.0f})),
                               rn::Sprite{}, glm::vec4(1.0f), true);
     popUp.priceTx = &WrappedLabel(Element("Price", inside, Centered({-90.0f, -250.0f}, {180.0f, 100.0f})),
-                                  60.0f, rn::TextAnchor::MiddleLeft);
+                                  kHeading, rn::TextAnchor::MiddleLeft);
 
     rn::Text* buyCaption = nullptr;
     rn::GameObject& buy = Element("Buy", inside, Centered({180.0f, -250.0f}, {300.0f, 150.0f}));
@@ -136,7 +130,7 @@ void BuildPanel(rn::Transform& parent, const std::shared_ptr<const ScrollContain
     rn::Text* adCaption = nullptr;
     rn::GameObject& ad = Element("FreeForAd", inside, Centered({180.0f, -360.0f}, {300.0f, 60.0f}));
     popUp.button_free_rewardAd = &CaptionedButton(ad, kCalm, &adCaption);
-    adCaption->SetFontSize(32.0f);
+    adCaption->SetFontSize(kCaption);
     adCaption->SetText("Free");
 
     details.SetActive(true);

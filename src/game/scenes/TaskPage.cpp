@@ -22,10 +22,6 @@ constexpr glm::vec2 kPanelSize{960.0f, 530.0f};
 constexpr glm::vec2 kRowSize{900.0f, 150.0f};
 constexpr float kRowGap = 20.0f;
 
-constexpr glm::vec4 kRowPlate{0.16f, 0.18f, 0.28f, 0.92f};
-constexpr glm::vec4 kTrack{0.05f, 0.06f, 0.10f, 1.0f};
-constexpr glm::vec4 kProgress{0.98f, 0.76f, 0.22f, 1.0f};
-
 constexpr float kBarLeft = 150.0f;
 constexpr glm::vec2 kBarSize{360.0f, 36.0f};
 constexpr glm::vec2 kCollectSize{170.0f, 90.0f};
@@ -34,7 +30,7 @@ constexpr float kCollectX = kRowSize.x / 2.0f - 20.0f - kCollectSize.x / 2.0f;
 rn::Image& ProgressBar(rn::Transform& row) {
     rn::GameObject& track = Element("Track", row, At(kMiddleLeft, {kBarLeft, -24.0f}, kBarSize));
     Picture(track, rn::Sprite{}, kTrack);
-    rn::Image& bar = Picture(Stretched("Bar", track.transform()), rn::Sprite{}, kProgress);
+    rn::Image& bar = Picture(Stretched("Bar", track.transform()), rn::Sprite{}, kGold);
     bar.SetType(rn::Image::Type::Filled);
     bar.SetFillMethod(rn::FillMethod::Horizontal);
     bar.SetFillOrigin(rn::FillOrigin::Left);
@@ -49,7 +45,7 @@ rn::Button& CollectButton(rn::Transform& row) {
         Picture("Shine", row, Centered({kCollectX, 0.0f}, {170.0f, 170.0f}), MenuIcons::Shine());
     shine.SetEnabled(false);
     rn::Button& collect =
-        PlateButton("Collect", row, Centered({kCollectX, 0.0f}, kCollectSize), "Collect", kGo, 38.0f);
+        PlateButton("Collect", row, Centered({kCollectX, 0.0f}, kCollectSize), "Collect", kGo, kBody);
     collect.SetInteractable(false);
     ButtonAnimation& feedback = collect.gameObject().AddComponent<ButtonAnimation>();
     feedback.anim = ButtonAnimation::Animation::Rotation;
@@ -62,22 +58,22 @@ rn::GameObject* MakeTaskRow() {
     rn::RectTransform& layout = rn::RequireRectTransform(*row);
     layout.SetAnchors(kTopCenter, kTopCenter);
     layout.SetSizeDelta(kRowSize);
-    Picture(*row, HudIcons::Panel(), kRowPlate, true);
+    Picture(*row, HudIcons::Panel(), kRow, true);
     rn::Transform& inside = row->transform();
 
     TaskRoot& task = row->AddComponent<TaskRoot>();
     task.icons = {HudIcons::Coin(), HudIcons::Gem()};
     task.taskImage = &Picture("Picture", inside, At(kMiddleLeft, {20.0f, 0.0f}, {110.0f, 110.0f}),
                               MenuIcons::Tab(MenuTabIndex::Tab::Task));
-    task.taskName = &Label("Progress", inside, At(kMiddleLeft, {kBarLeft, 26.0f}, {kBarSize.x, 56.0f}), 32.0f,
-                           rn::TextAnchor::MiddleLeft, true);
+    task.taskName = &Label("Progress", inside, At(kMiddleLeft, {kBarLeft, 26.0f}, {kBarSize.x, 56.0f}),
+                           kCaption, rn::TextAnchor::MiddleLeft, true);
     task.barImage = &ProgressBar(inside);
     task.rewardIcon =
         &Picture("RewardIcon", inside, At(kMiddleLeft, {kBarLeft + kBarSize.x + 30.0f, 0.0f}, {64.0f, 64.0f}),
                  HudIcons::Coin());
     task.reward =
         &Label("Reward", inside, At(kMiddleLeft, {kBarLeft + kBarSize.x + 100.0f, 0.0f}, {90.0f, 64.0f}),
-               44.0f, rn::TextAnchor::MiddleLeft, true);
+               kBody, rn::TextAnchor::MiddleLeft, true);
     task.getTaskReward = &CollectButton(inside);
     return row;
 }
@@ -86,7 +82,7 @@ rn::GameObject* MakeTaskRow() {
 
 void BuildDailyTasks(rn::Transform& page) {
     rn::GameObject& panel = Element("TaskPanel", page, Centered(kPanelPosition, kPanelSize));
-    Picture(panel, HudIcons::Panel(), kPanelColor, true);
+    Picture(panel, HudIcons::Panel(), kPanel, true);
     rn::GameObject& rows =
         Element("TaskRows", panel.transform(),
                 At(kTopCenter, {0.0f, -kRowGap}, {kRowSize.x, kPanelSize.y - 2.0f * kRowGap}));

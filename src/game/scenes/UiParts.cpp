@@ -126,9 +126,13 @@ rn::Button& IconButton(const std::string& name, rn::Transform& parent, const Pla
 }
 
 rn::GameObject& Dialog(rn::Transform& popUp, glm::vec2 panelSize) {
-    Picture(Stretched("Dim", popUp), rn::Sprite{}, kDim, true);
+    // On the interface layer, so that in a level a click anywhere on the pop-up is not the field's.
+    rn::GameObject& dim = Stretched("Dim", popUp);
+    dim.SetLayer(Layer::UI);
+    Picture(dim, rn::Sprite{}, kDim, true);
     rn::GameObject& panel = Element("Panel", popUp, Centered({0.0f, 0.0f}, panelSize));
-    Picture(panel, HudIcons::Panel(), kPanelColor, true);
+    panel.SetLayer(Layer::UI);
+    Picture(panel, HudIcons::Panel(), kPanel, true);
     return panel;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextLayout.h"
+#include "game/hud/Palette.h"
+#include "game/hud/TypeScale.h"
 
 namespace rn {
 class Button;
@@ -28,12 +30,9 @@ inline constexpr glm::vec2 kBottomCenter{0.5f, 0.0f};
 inline constexpr glm::vec2 kMiddleLeft{0.0f, 0.5f};
 inline constexpr glm::vec2 kMiddleRight{1.0f, 0.5f};
 
-inline constexpr glm::vec4 kPanelColor{0.11f, 0.13f, 0.21f, 1.0f};
-inline constexpr glm::vec4 kShade{0.04f, 0.05f, 0.09f, 0.55f};
-inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
-inline constexpr glm::vec4 kGo{0.20f, 0.65f, 0.30f, 1.0f};
-inline constexpr glm::vec4 kWarn{0.80f, 0.25f, 0.25f, 1.0f};
-inline constexpr glm::vec4 kCalm{0.30f, 0.36f, 0.52f, 1.0f};
+// The builders name the palette's colours and the type scale's sizes plainly.
+using namespace Palette;
+using namespace TypeScale;
 
 // Where an element sits in its parent: one anchor point, the pivot, the offset and the size.
 struct Place {
@@ -67,10 +66,10 @@ rn::Image& Picture(const std::string& name, rn::Transform& parent, const Place& 
 // Turns the object into a rounded plate that takes clicks, with a caption over it (none when empty). It
 // stays on the object's layer.
 rn::Button& Plate(rn::GameObject& object, const std::string& caption, glm::vec4 color,
-                  float fontSize = 48.0f);
+                  float fontSize = TypeScale::kLabel);
 // A plate on the interface layer, where the pointer keeper shows the hand over it.
 rn::Button& PlateButton(const std::string& name, rn::Transform& parent, const Place& place,
-                        const std::string& caption, glm::vec4 color, float fontSize = 48.0f);
+                        const std::string& caption, glm::vec4 color, float fontSize = TypeScale::kLabel);
 // A picture that takes clicks, on the interface layer.
 rn::Button& IconButton(const std::string& name, rn::Transform& parent, const Place& place,
                        const rn::Sprite& icon);

@@ -18,15 +18,14 @@ using namespace UiParts;
 constexpr glm::vec2 kLineSize{1000.0f, 110.0f};
 constexpr glm::vec2 kLandscape{0.0f, 300.0f};
 constexpr glm::vec2 kPortrait{0.0f, 620.0f};
-constexpr glm::vec4 kWarningColor{1.0f, 0.86f, 0.35f, 1.0f};
 
 }  // namespace
 
 WarningManager& BuildWarningLine(rn::Transform& hud) {
     rn::GameObject& line = Element("Warning", hud, At(kBottomCenter, kLandscape, kLineSize));
     rn::Image& background = Picture(line, HudIcons::Panel(), kShade);
-    rn::Text& text = Label(Stretched("Text", line.transform()), 48.0f, rn::TextAnchor::MiddleCenter, true);
-    text.SetColor(kWarningColor);
+    rn::Text& text = Label(Stretched("Text", line.transform()), kLabel, rn::TextAnchor::MiddleCenter, true);
+    text.SetColor(kGold);
 
     WarningManager& manager = Dormant<WarningManager>(line);
     manager.warningText = &text;

@@ -1,6 +1,7 @@
 #include "AbilityFixture.h"
 #include "game/hud/AbilityIcons.h"
 #include "game/hud/HudIcons.h"
+#include "game/hud/Palette.h"
 
 namespace abilities_test {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(AbilityButtons, ALockedButtonPlaysTheErrorSoundAndKeepsTheSelectionButMel
             EXPECT_THAT(heard.selected, IsEmpty());
             ExpectFrameOn(AbilityTipe::Attack);
             EXPECT_TRUE(LockShown(AbilityButton(c.pressed)));
-            EXPECT_EQ(AbilityButton(c.pressed).locker->color(), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+            EXPECT_EQ(AbilityButton(c.pressed).locker->color(), Palette::kLocked);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "HudFixture.h"
 #include "LogCapture.h"
 #include "engine/ui/Image.h"
+#include "game/hud/Palette.h"
 
 namespace hud_test {
 namespace {
@@ -10,8 +11,8 @@ using ::testing::IsEmpty;
 
 using LevelResult = HudFixture;
 
-constexpr glm::vec4 kLit{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kUnlit{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr glm::vec4 kLit = Palette::kStarLit;
+constexpr glm::vec4 kUnlit = Palette::kStarUnlit;
 
 std::vector<glm::vec4> StarColours(const UIUpdateManager& hud) {
     std::vector<glm::vec4> colours;

@@ -126,13 +126,20 @@ TEST_F(PointerInALevel, OverAnInteractiveButtonTheFieldIgnoresThePointerAndTheHa
     EXPECT_FALSE(GlobalPointerManager::instance->currentHoveredObject);
 }
 
-TEST_F(PointerInALevel, WhilePausedTheHandShowsAndHoverIsNotTrackedAndAfterwardsTheCrosshairReturns) {
+TEST_F(PointerInALevel,
+       WhilePausedTheHandShowsEverywhereButOnlyButtonsAreInterfaceAndAfterwardsTheCrosshairReturns) {
     rn::GameObject& pause = *rn::GameObject::Find("Pause");
     GlobalGameBools::pause = true;
     PointAt(CenterOf(pause));
     RunFrames(1);
+    EXPECT_TRUE(GlobalGameBools::uiActive) << "a click on the button is not the field's";
+    ExpectCursor(hand, {0, 0});
+    PointAt(CenterOf(*rn::GameObject::Find("Plate")));
+    RunFrames(1);
     EXPECT_FALSE(GlobalGameBools::uiActive);
     ExpectCursor(hand, {0, 0});
+    PointAt(CenterOf(pause));
+    RunFrames(1);
 
     // Resumed over the field, the pause's hand must not stay.
     GlobalGameBools::pause = false;

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/hud/Palette.h"
 #include "game/level/GameFieldContainer.h"
 #include "game/menu/IconLayout.h"
 #include "game/menu/LevelButtonsManager.h"
@@ -16,8 +17,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr glm::vec4 kLit{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kUnlit{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr glm::vec4 kLit = Palette::kStarLit;
+constexpr glm::vec4 kUnlit = Palette::kStarUnlit;
 
 // The level page alone, on a page of its own, with a given number of level fields.
 class LevelPage : public MenuFixture {

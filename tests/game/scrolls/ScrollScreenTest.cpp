@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hud/HudIcons.h"
+#include "game/hud/Palette.h"
 #include "game/menu/ScrollManager.h"
 #include "game/menu/ScrollPopUp.h"
 #include "game/menu/ScrollRoot.h"
@@ -23,7 +24,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::SizeIs;
 
-constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr glm::vec4 kGreen = Palette::kOwned;
 
 class ScrollScreen : public ScrollFixture {
 protected:

@@ -57,6 +57,24 @@ std::shared_ptr<rn::Texture> EffectArt::SightZone() {
     return texture;
 }
 
+std::shared_ptr<rn::Texture> EffectArt::Spirit() {
+    static const auto texture = Paint("Spirit", 128, 160, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
+        paint.FillCircle({64.0f, 84.0f}, 62.0f, {1.0f, 1.0f, 1.0f, 0.18f});
+        paint.FillCircle({64.0f, 100.0f}, 38.0f, kWhite);
+        paint.FillRect({26.0f, 44.0f}, {102.0f, 100.0f}, kWhite);
+        // The hem: three bumps hanging down.
+        for (const float x : {38.6f, 64.0f, 89.4f}) {
+            paint.FillCircle({x, 44.0f}, 12.7f, kWhite);
+        }
+        const glm::vec4 ink{0.25f, 0.32f, 0.45f, 1.0f};
+        for (const float x : {50.0f, 78.0f}) {
+            paint.DrawArc({x, 106.0f}, 8.0f, 200.0f, 340.0f, 4.0f, ink);
+        }
+        paint.DrawArc({64.0f, 92.0f}, 7.0f, 210.0f, 330.0f, 3.0f, ink);
+    });
+    return texture;
+}
+
 const rn::Sprite& EffectArt::UnseenIcon() {
     static const rn::Sprite sprite =
         rn::Sprite::Create(Paint("UnseenIcon", 128, 128, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {

@@ -20,6 +20,10 @@ std::shared_ptr<rn::Texture> KunaiLine();
 // where placement is refused reads from the game camera.
 std::shared_ptr<rn::Texture> SightZone();
 
+// A defeated guard's spirit, white on clear (its sprite's colour tints it): a little ghost with
+// its eyes peacefully shut and a wavy hem, in a faint glow. Taller than wide (4:5).
+std::shared_ptr<rn::Texture> Spirit();
+
 // The ninja's unseen sign: an eye crossed out.
 const rn::Sprite& UnseenIcon();
 

@@ -18,12 +18,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextureBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/camera/RotateCanvasTowardsCamera.h"
 #include "game/content/CharacterMotions.h"
+#include "game/content/EffectArt.h"
+#include "game/content/Palette.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/EnemyAnimationManager.h"
 #include "game/enemies/EnemyController.h"
@@ -54,14 +55,14 @@ constexpr glm::vec3 kSoulStart{0.0f, 1.2f, 0.0f};
 constexpr glm::vec2 kSoulSize{0.8f, 1.0f};
 constexpr glm::vec4 kSoulColor{0.75f, 0.92f, 1.0f, 0.85f};
 
-constexpr glm::vec4 kUniform{0.18f, 0.24f, 0.42f, 1.0f};
-constexpr glm::vec4 kTrousers{0.12f, 0.14f, 0.22f, 1.0f};
-constexpr glm::vec4 kBoots{0.08f, 0.07f, 0.07f, 1.0f};
-constexpr glm::vec4 kBelt{0.1f, 0.08f, 0.06f, 1.0f};
-constexpr glm::vec4 kBadge{0.95f, 0.8f, 0.25f, 1.0f};
-constexpr glm::vec4 kCap{0.1f, 0.14f, 0.3f, 1.0f};
-constexpr glm::vec4 kSkin{0.92f, 0.76f, 0.62f, 1.0f};
-constexpr glm::vec4 kFace{0.95f, 0.82f, 0.70f, 1.0f};
+constexpr glm::vec4 kUniform = Palette::kGuardUniform;
+constexpr glm::vec4 kTrousers = Palette::kGuardTrousers;
+constexpr glm::vec4 kBoots = Palette::kBoots;
+constexpr glm::vec4 kBelt = Palette::kLeather;
+constexpr glm::vec4 kBadge = Palette::kGold;
+constexpr glm::vec4 kCap = Palette::kGuardCap;
+constexpr glm::vec4 kSkin = Palette::kHands;
+constexpr glm::vec4 kFace = Palette::kSkin;
 
 // The parts a guard's body is made of (and breaks into), in the guard's frame.
 enum PartBit : unsigned { kLegs = 1u, kTorso = 2u, kHead = 4u, kWhole = kLegs | kTorso | kHead };
@@ -138,6 +139,21 @@ std::shared_ptr<rn::Mesh> PartsMesh(unsigned parts, const glm::vec3& origin) {
         builder.SetColor(kBadge)
             .SetPlacement(At(torso + glm::vec3(-0.12f, 0.12f, kBodyRadius - 0.1f) - origin))
             .AddBox({0.08f, 0.08f, 0.04f});
+        builder.SetColor(kBelt).SetPlacement(
+            At(glm::vec3(0.0f, kLegsTop + 0.05f, kBodyRadius - 0.08f) - origin));
+        builder.AddBox({0.1f, 0.08f, 0.04f});
+        // Shirt collar, shoulder boards and hands.
+        builder.SetColor(Palette::kPaper)
+            .SetPlacement(At(glm::vec3(0.0f, kTorsoTop - 0.04f, 0.0f) - origin))
+            .AddCylinder(0.14f, 0.06f, 10);
+        for (const float side : {-1.0f, 1.0f}) {
+            builder.SetColor(kCap)
+                .SetPlacement(At(torso + glm::vec3(side * 0.2f, 0.22f, 0.0f) - origin))
+                .AddBox({0.14f, 0.04f, 0.16f});
+            builder.SetColor(kSkin)
+                .SetPlacement(At(torso + glm::vec3(side * 0.3f, -0.23f, 0.0f) - origin))
+                .AddSphere(0.065f, 8, 5);
+        }
     }
     if (parts & kHead) {
         const glm::vec3 head{0.0f, kHeadCenter, 0.0f};
@@ -148,6 +164,9 @@ std::shared_ptr<rn::Mesh> PartsMesh(unsigned parts, const glm::vec3& origin) {
             .AddCylinder(kHeadRadius - 0.01f, 0.12f, 12);
         builder.SetPlacement(At(head + glm::vec3(0.0f, 0.07f, 0.15f) - origin, {-8.0f, 0.0f, 0.0f}))
             .AddBox({0.34f, 0.03f, 0.18f});
+        builder.SetColor(kBadge)
+            .SetPlacement(At(head + glm::vec3(0.0f, 0.14f, kHeadRadius - 0.03f) - origin))
+            .AddBox({0.07f, 0.06f, 0.03f});
         // The face: a band across the front of the head.
         builder.SetSubMesh(1)
             .SetColor(glm::vec4(1.0f))
@@ -203,18 +222,13 @@ rn::Template BrokenGuardTemplate(std::vector<unsigned> pieces) {
     };
 }
 
-const std::shared_ptr<rn::Texture>& SoulTexture() {
-    static const std::shared_ptr<rn::Texture> texture = rn::TextureBuilder::SoftCircle(64, 0.35f);
-    return texture;
-}
-
 rn::Template SpiritTemplate() {
     return [] {
         rn::GameObject* spirit = rn::GameObject::Create("Spirit");
         auto& audio = spirit->AddComponent<rn::AudioSource>();
         rn::GameObject& soul = Child("Soul", *spirit, kSoulStart, Layer::Default);
         auto& sprite = soul.AddComponent<rn::SpriteRenderer>();
-        sprite.SetSprite(SoulTexture());
+        sprite.SetSprite(EffectArt::Spirit());
         sprite.SetSize(kSoulSize);
         sprite.SetColor(kSoulColor);
         auto& dieSound = spirit->AddComponent<EnemyDieSound>();

@@ -1,6 +1,7 @@
 #include "game/scenes/PropParts.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -61,6 +62,10 @@ glm::vec4 Rgb(int r, int g, int b, float alpha) {
 
 glm::mat4 At(const glm::vec3& position) {
     return glm::translate(glm::mat4(1.0f), position);
+}
+
+glm::mat4 Turned(const glm::mat4& placement, const glm::vec3& degrees) {
+    return placement * glm::mat4_cast(glm::quat(glm::radians(degrees)));
 }
 
 }  // namespace PropParts

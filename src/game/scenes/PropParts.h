@@ -33,5 +33,7 @@ const std::shared_ptr<rn::Material>& Glow();
 glm::vec4 Rgb(int r, int g, int b, float alpha = 1.0f);
 // Where a shape of a mesh goes: moved to `position`.
 glm::mat4 At(const glm::vec3& position);
+// `placement` turned by Euler angles in degrees (x, then y, then z, about the placed origin).
+glm::mat4 Turned(const glm::mat4& placement, const glm::vec3& degrees);
 
 }  // namespace PropParts

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
+#include "game/content/Palette.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/Barrel.h"
 #include "game/enemies/NoisyObject.h"
@@ -32,25 +33,36 @@ struct Shape {
     glm::vec3 bodySize;  // the solid box, standing on the ground
 };
 
+// A small red car: a body on four wheels, a cabin with its windows, lamps and bumpers, all inside
+// the body box.
 Shape Car() {
     static const Shape car = [] {
+        const glm::vec4 paint = Rgb(200, 46, 40);
         rn::MeshBuilder builder;
-        builder.SetColor(Rgb(200, 46, 40)).SetPlacement(At({0.0f, 0.6f, 0.0f})).AddBox({1.8f, 0.6f, 3.8f});
-        builder.SetColor(Rgb(150, 196, 226))
-            .SetPlacement(At({0.0f, 1.15f, -0.2f}))
-            .AddBox({1.55f, 0.5f, 2.0f});
-        builder.SetColor(Rgb(40, 40, 44));
+        builder.SetColor(paint).SetPlacement(At({0.0f, 0.6f, 0.0f})).AddBox({1.8f, 0.55f, 3.7f});
+        builder.SetPlacement(At({0.0f, 1.12f, -0.2f})).AddBox({1.5f, 0.5f, 1.9f});
+        builder.SetColor(Palette::kGlass);
+        builder.SetPlacement(At({0.0f, 1.12f, 0.76f})).AddBox({1.36f, 0.38f, 0.04f});
+        builder.SetPlacement(At({0.0f, 1.12f, -1.16f})).AddBox({1.36f, 0.38f, 0.04f});
+        for (const float x : {-0.76f, 0.76f}) {
+            builder.SetPlacement(At({x, 1.12f, -0.2f})).AddBox({0.04f, 0.36f, 1.7f});
+        }
+        builder.SetColor(Palette::kRubber);
         for (const float x : {-0.85f, 0.85f}) {
             for (const float z : {-1.2f, 1.2f}) {
-                builder.SetPlacement(WheelAt({x, 0.35f, z})).AddCylinder(0.35f, 0.3f, 12);
+                builder.SetPlacement(WheelAt({x, 0.35f, z})).AddCylinder(0.35f, 0.2f, 12);
             }
         }
+        builder.SetColor(Palette::kDarkMetal);
+        for (const float z : {-1.82f, 1.82f}) {
+            builder.SetPlacement(At({0.0f, 0.4f, z})).AddBox({1.84f, 0.16f, 0.16f});
+        }
         for (const float x : {-0.6f, 0.6f}) {
-            builder.SetColor(Rgb(255, 236, 150))
-                .SetPlacement(At({x, 0.65f, 1.9f}))
+            builder.SetColor(Palette::kLampLight)
+                .SetPlacement(At({x, 0.7f, 1.86f}))
                 .AddBox({0.35f, 0.15f, 0.05f});
             builder.SetColor(Rgb(150, 20, 20))
-                .SetPlacement(At({x, 0.65f, -1.9f}))
+                .SetPlacement(At({x, 0.7f, -1.86f}))
                 .AddBox({0.35f, 0.15f, 0.05f});
         }
         return Shape{builder.Build("car"), {1.8f, 1.4f, 3.8f}};

@@ -5,6 +5,7 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshBuilder.h"
+#include "game/content/Palette.h"
 #include "game/enemies/NoisyObject.h"
 #include "game/enemies/Searchlight.h"
 #include "game/scenes/GameLayers.h"
@@ -19,17 +20,44 @@ constexpr float kLampHeight = 3.2f;
 constexpr float kSpotRadius = 1.4f;
 constexpr int kSegments = 24;
 
+// A lattice tower: four legs braced crosswise, a platform, and the lamp drum on it facing its beam
+// (+z), all inside the tower's solid box.
 std::shared_ptr<rn::Mesh> TowerMesh() {
     static const std::shared_ptr<rn::Mesh> tower = [] {
+        constexpr float kLeg = 0.28f;  // the legs' distance from the middle, along x and z
+        constexpr int kSections = 4;
+        const float top = kLampHeight - 0.3f;
+        const float section = top / kSections;
+        const float brace = std::sqrt(section * section + 4.0f * kLeg * kLeg);
+        const float lean = glm::degrees(std::atan2(2.0f * kLeg, section));
         rn::MeshBuilder builder;
-        builder.SetColor(Rgb(90, 92, 100)).SetPlacement(At({0.0f, 0.1f, 0.0f})).AddBox({0.8f, 0.2f, 0.8f});
-        builder.SetPlacement(At({0.0f, kLampHeight / 2.0f, 0.0f})).AddCylinder(0.12f, kLampHeight, 10);
-        builder.SetColor(Rgb(60, 62, 70))
-            .SetPlacement(At({0.0f, kLampHeight, 0.0f}))
-            .AddBox({0.5f, 0.4f, 0.5f});
-        builder.SetColor(Rgb(255, 246, 200))
-            .SetPlacement(At({0.0f, kLampHeight, 0.26f}))
-            .AddBox({0.36f, 0.3f, 0.02f});
+        builder.SetColor(Palette::kDarkMetal)
+            .SetPlacement(At({0.0f, 0.05f, 0.0f}))
+            .AddBox({0.8f, 0.1f, 0.8f});
+        builder.SetColor(Rgb(96, 98, 108));
+        for (const float x : {-kLeg, kLeg}) {
+            for (const float z : {-kLeg, kLeg}) {
+                builder.SetPlacement(At({x, top / 2.0f, z})).AddBox({0.07f, top, 0.07f});
+            }
+        }
+        for (int i = 0; i < kSections; ++i) {
+            const float y = section * (i + 0.5f);
+            const float turn = i % 2 == 0 ? lean : -lean;
+            for (const float side : {-kLeg, kLeg}) {
+                builder.SetPlacement(PropParts::Turned(At({0.0f, y, side}), {0.0f, 0.0f, turn}))
+                    .AddBox({0.035f, brace, 0.035f});
+                builder.SetPlacement(PropParts::Turned(At({side, y, 0.0f}), {turn, 0.0f, 0.0f}))
+                    .AddBox({0.035f, brace, 0.035f});
+            }
+        }
+        builder.SetColor(Palette::kDarkMetal)
+            .SetPlacement(At({0.0f, top, 0.0f}))
+            .AddBox({0.78f, 0.08f, 0.78f});
+        builder.SetPlacement(PropParts::Turned(At({0.0f, kLampHeight, 0.0f}), {90.0f, 0.0f, 0.0f}))
+            .AddCylinder(0.24f, 0.5f, 12);
+        builder.SetColor(Palette::kLampLight)
+            .SetPlacement(PropParts::Turned(At({0.0f, kLampHeight, 0.26f}), {90.0f, 0.0f, 0.0f}))
+            .AddCylinder(0.2f, 0.03f, 12);
         return builder.Build("searchlight tower");
     }();
     return tower;

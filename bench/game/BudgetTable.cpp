@@ -187,8 +187,8 @@ Figure LargestMemory(const Results& results, std::string name, double budget) {
 
 std::vector<Figure> RenderFigures(const Results& results) {
     for (const BenchResult* render : results.ShippedCases("RenderFrame", "median")) {
-        const std::string where = Case(render->name) + " (typical level), video driver " + render->label +
-                                  ", " + Format(Counter(*render, "width"), 0) + "x" +
+        const std::string where = Case(render->name) + " (typical level), " + render->label + ", " +
+                                  Format(Counter(*render, "width"), 0) + "x" +
                                   Format(Counter(*render, "height"), 0);
         return {{"render frame, typical level", render->milliseconds, "ms", 16.0, where},
                 {"draw calls, typical level", Counter(*render, "draw_calls"), "calls", std::nullopt,

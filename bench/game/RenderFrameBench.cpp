@@ -44,7 +44,8 @@ void RenderFrame(benchmark::State& state, const BenchLevel& level) {
     state.counters["width"] = window->PixelWidth();
     state.counters["height"] = window->PixelHeight();
     const std::string sight = SightLabel(*game);
-    state.SetLabel(SDL_GetCurrentVideoDriver() + (sight.empty() ? "" : ", " + sight));
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    state.SetLabel(SDL_GetCurrentVideoDriver() + (", " + renderer) + (sight.empty() ? "" : ", " + sight));
     game.reset();  // before the window it draws into
 }
 

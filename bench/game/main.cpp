@@ -69,6 +69,17 @@ nlohmann::json LoadAverage() {
     return {load[0], load[1], load[2]};
 }
 
+std::string CpuModel() {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    const std::string key = "model name";
+    for (std::string line; std::getline(cpuinfo, line);) {
+        if (line.rfind(key, 0) == 0 && line.find(':') != std::string::npos) {
+            return line.substr(line.find(':') + 2);
+        }
+    }
+    return "unknown";
+}
+
 std::string Now() {
     const std::time_t now = std::time(nullptr);
     char text[32];
@@ -114,6 +125,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     nlohmann::json machine = {{"started", Now()},
+                              {"cpu_model", CpuModel()},
                               {"cpus", benchmark::CPUInfo::Get().num_cpus},
                               {"load_average_at_start", LoadAverage()}};
     CollectingReporter reporter;
@@ -125,6 +137,9 @@ int main(int argc, char** argv) {
     const std::vector<rn::bench::Figure> figures = rn::bench::BudgetFigures(reporter.results());
     std::cout << '\n';
     rn::bench::PrintBudgetTable(figures, std::cout);
+    std::cout << "machine: " << machine["cpu_model"].get<std::string>() << ", " << machine["cpus"]
+              << " cpus, load average " << machine["load_average_at_start"] << " at the start, "
+              << machine["load_average_at_end"] << " at the end\n";
     if (resultsFile) {
         std::ofstream out(*resultsFile);
         out << rn::bench::ResultsJson(figures, reporter.results(), machine).dump(2) << '\n';

@@ -45,6 +45,11 @@ void* aligned_alloc(std::size_t alignment, std::size_t size) {
     return __libc_memalign(alignment, size);
 }
 
+void* memalign(std::size_t alignment, std::size_t size) {
+    Count();
+    return __libc_memalign(alignment, size);
+}
+
 int posix_memalign(void** memory, std::size_t alignment, std::size_t size) {
     Count();
     *memory = __libc_memalign(alignment, size);

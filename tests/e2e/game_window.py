@@ -308,8 +308,9 @@ class Game:
             self.xdotool("keyup", name)
 
     def press_key(self, name):
+        """Down for a few frames: the pause key is read as held, not as gone down."""
         self.xdotool("keydown", name)
-        self.wait_frames(1)
+        self.wait_frames(3)
         self.xdotool("keyup", name)
         self.wait_frames(2)
 

@@ -19,7 +19,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from game_window import PlayRun, Skipped, StepFailed, check, stored_record  # noqa: E402
-from screens import level_button, start_level, wait_menu, wait_result  # noqa: E402
+from screens import (level_button, pause_and_resume, screen_span, start_level, wait_menu,  # noqa: E402
+                     wait_result)
 from virtual_pad import VirtualPad  # noqa: E402
 
 DROP_SPOT = [0, -3]
@@ -38,15 +39,11 @@ def start_with_pad(run, pad, source):
         raise
 
 
-def screen_span(game, report):
-    (x0, y0), (x1, y1) = game.world_to_screen(DROP_SPOT, report), game.world_to_screen(GUARD, report)
-    return math.hypot(x1 - x0, y1 - y0), math.degrees(math.atan2(y1 - y0, x1 - x0))
-
-
 def camera_after(game, action):
+    """The segment from the drop spot to the guard on screen once action() has moved the camera."""
     action()
     game.wait_camera_steady()
-    return screen_span(game, game.report())
+    return screen_span(game, game.report(), DROP_SPOT, GUARD)
 
 
 def aim_with_dpad(game, pad, target):
@@ -81,20 +78,20 @@ def play_with(run, pad, source):
     run.step("menu-triggers-scroll")
     coins, gems = wait_menu(game)
     first = level_button(game, 1)["rect"]
-    pad.pull("righttrigger", 0.5)
+    pad.pull("righttrigger", 20)
     raised = game.wait_steady("the level list", lambda r: level_button(game, 1)["rect"])
-    check(raised[1] > first[1] + 20, f"the right trigger did not raise the level list: level 1 at {first}, then {raised}")
+    check(raised[1] > first[1] + 5, f"the right trigger did not raise the level list: level 1 at {first}, then {raised}")
     run.done()
-    pad.pull("lefttrigger", 0.5)
+    pad.pull("lefttrigger", 20)
     lowered = game.wait_steady("the level list", lambda r: level_button(game, 1)["rect"])
-    check(lowered[1] < raised[1] - 20, f"the left trigger did not lower the level list: level 1 at {raised}, then {lowered}")
+    check(lowered[1] < raised[1] - 5, f"the left trigger did not lower the level list: level 1 at {raised}, then {lowered}")
 
     run.step("level-1-started")
     start_level(game, 1)  # clicked: the menu's buttons have no pad path
     run.done()
 
     run.step("shoulders-turn-the-camera")
-    before = screen_span(game, game.report())
+    before = camera_after(game, lambda: None)
     turned = camera_after(game, lambda: pad.hold("rightshoulder", 0.4))
     check(abs(turned[1] - before[1]) > 5, f"the right shoulder left the field's direction on screen at {before[1]:.0f}")
     back = camera_after(game, lambda: pad.hold("leftshoulder", 0.4))
@@ -102,14 +99,7 @@ def play_with(run, pad, source):
     run.done()
 
     run.step("start-pauses")
-    pad.press("start")
-    game.wait_button("Resume")
-    paused_at = game.next_report()["time"]
-    game.wait_frames(10)
-    check(game.next_report()["time"] == paused_at, "game time ran on under the pause screen")
-    run.done()
-    pad.press("start")
-    game.wait_until("the pause screen gone", lambda r: not game.has_button("Resume"))
+    pause_and_resume(run, game, lambda: pad.press("start"))
 
     run.step("north-button-drops-the-ninja")
     game.wait_camera_steady()

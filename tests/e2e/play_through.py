@@ -9,13 +9,13 @@ and starting again, and the stored record at the end. Pictures of every step go 
 """
 
 import json
-import math
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from game_window import PlayRun, StepFailed, check, stored_record  # noqa: E402
-from screens import start_level, wait_balances, wait_menu, wait_result  # noqa: E402
+from screens import (pause_and_resume, screen_span, start_level, wait_balances, wait_menu,  # noqa: E402
+                     wait_result)
 
 # Level 1: from the bottom left, out of the guard's sight, one dash onto the guard.
 LEVEL_ONE = [
@@ -37,8 +37,10 @@ def turn_to(game, target):
     """Holds the right button over a field point until the ninja faces it."""
     game.wait_camera_steady()
     game.pointer(game.world_to_screen(target))
-    game.hold_mouse_until(3, lambda r: abs(game.degrees_off(target, r) or 180) <= FACING_DEGREES,
-                          f"the ninja facing {target}")
+    def facing(report):
+        off = game.degrees_off(target, report)
+        return off is not None and abs(off) <= FACING_DEGREES
+    game.hold_mouse_until(3, facing, f"the ninja facing {target}")
 
 
 def play_steps(game, steps):
@@ -80,47 +82,36 @@ def play_steps(game, steps):
             raise StepFailed(f"the solution step {json.dumps(step)} has no outside-the-window form yet")
 
 
-def screen_span(game, report):
-    """Length and direction on screen of the segment from the field's bottom left to the guard."""
-    (x0, y0), (x1, y1) = game.world_to_screen([-3, -3], report), game.world_to_screen(GUARD, report)
-    return math.hypot(x1 - x0, y1 - y0), math.degrees(math.atan2(y1 - y0, x1 - x0))
+def field_span(game):
+    """The segment from the field's bottom left to the guard as the screen shows it now."""
+    game.wait_camera_steady()
+    return screen_span(game, game.report(), [-3, -3], GUARD)
 
 
 def try_the_camera_and_pause(run, game):
     """The wheel zooms, the keys turn the camera, Escape stops and restarts time."""
     run.step("wheel-zooms")
-    game.wait_camera_steady()
-    before = screen_span(game, game.report())
+    before = field_span(game)
     game.pointer(game.world_to_screen([0, 0]))
     game.wheel(3)
-    game.wait_camera_steady()
-    zoomed = screen_span(game, game.report())
-    check(abs(zoomed[0] / before[0] - 1) > 0.05, f"three wheel notches left the field's size on screen at {before[0]:.0f} px")
+    zoomed = field_span(game)
+    check(zoomed[0] > before[0] * 1.05,
+          f"three wheel notches up did not zoom in: the field {before[0]:.0f} px on screen, then {zoomed[0]:.0f}")
     game.wheel(-3)
-    game.wait_camera_steady()
-    back = screen_span(game, game.report())
+    back = field_span(game)
     check(abs(back[0] / before[0] - 1) < 0.02, f"the wheel back did not zoom back: {before[0]:.0f} px, then {back[0]:.0f}")
     run.done()
 
     run.step("keys-turn-the-camera")
     game.hold_key("d", 0.4)
-    game.wait_camera_steady()
-    turned = screen_span(game, game.report())
+    turned = field_span(game)
     check(abs(turned[1] - before[1]) > 5, f"holding D left the field's direction on screen at {before[1]:.0f} degrees")
     game.hold_key("a", 0.4)
     game.wait_camera_steady()
     run.done()
 
     run.step("escape-pauses")
-    game.press_key("Escape")
-    game.wait_button("Resume")
-    paused_at = game.next_report()["time"]
-    game.wait_frames(10)
-    check(game.next_report()["time"] == paused_at, "game time ran on under the pause screen")
-    run.done()
-    game.press_key("Escape")
-    game.wait_until("the pause screen gone", lambda r: not game.has_button("Resume"))
-    game.wait_until("game time running again", lambda r: r["time"] > paused_at)
+    pause_and_resume(run, game, lambda: game.press_key("Escape"))
 
     run.step("m-mutes")
     game.press_key("m")  # seen in the stored settings at the end

@@ -1,5 +1,6 @@
-"""What the menu and the result screen show, read from the game's interface reports."""
+"""What the menu, the level and the result screen show, read from the game's interface reports."""
 
+import math
 import re
 
 from game_window import StepFailed, check
@@ -62,3 +63,22 @@ def start_level(game, number):
     game.click((x + w / 2, y + h / 2))
     game.wait_scene("GameScene", timeout=60)
     game.wait_camera_steady()
+
+
+def screen_span(game, report, start, end):
+    """Length (pixels) and direction (degrees) on screen of the segment between two field points."""
+    (x0, y0), (x1, y1) = game.world_to_screen(start, report), game.world_to_screen(end, report)
+    return math.hypot(x1 - x0, y1 - y0), math.degrees(math.atan2(y1 - y0, x1 - x0))
+
+
+def pause_and_resume(run, game, toggle):
+    """toggle() shows the pause screen and stops game time; toggle() again takes both back."""
+    toggle()
+    game.wait_button("Resume")
+    paused_at = game.next_report()["time"]
+    game.wait_frames(10)
+    check(game.next_report()["time"] == paused_at, "game time ran on under the pause screen")
+    run.done()
+    toggle()
+    game.wait_until("the pause screen gone", lambda r: not game.has_button("Resume"))
+    game.wait_until("game time running again", lambda r: r["time"] > paused_at)

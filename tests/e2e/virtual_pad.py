@@ -36,10 +36,11 @@ class VirtualPad:
         finally:
             self.send(f"button {button} up")
 
-    def pull(self, trigger, game_seconds):
+    def pull(self, trigger, frames):
+        """A trigger pulled fully for about `frames` frames (what it drives moves a step a frame)."""
         self.send(f"axis {trigger} 1")
         try:
-            self.game.wait_game(game_seconds, f"pulling the pad's {trigger}")
+            self.game.wait_frames(frames)
         finally:
             self.send(f"axis {trigger} 0")
 

@@ -13,8 +13,8 @@ using namespace UiParts;
 
 namespace {
 
-constexpr glm::vec2 kCardPosition{-330.0f, 275.0f};
-constexpr glm::vec2 kCardSize{960.0f, 220.0f};
+constexpr glm::vec2 kCardPosition{-330.0f, 280.0f};
+constexpr glm::vec2 kCardSize{960.0f, 200.0f};
 
 }  // namespace
 

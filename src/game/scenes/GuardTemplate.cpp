@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +25,7 @@
 #include "game/camera/RotateCanvasTowardsCamera.h"
 #include "game/content/CharacterMotions.h"
 #include "game/content/EffectArt.h"
+#include "game/content/EffectParticles.h"
 #include "game/content/Palette.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/EnemyAnimationManager.h"
@@ -231,6 +233,8 @@ rn::Template SpiritTemplate() {
         sprite.SetSprite(EffectArt::Spirit());
         sprite.SetSize(kSoulSize);
         sprite.SetColor(kSoulColor);
+        Child("Coins", *spirit, kSoulStart, Layer::Default)
+            .AddComponent<rn::ParticleSystem>(EffectParticles::CoinBurst());
         auto& dieSound = spirit->AddComponent<EnemyDieSound>();
         dieSound.sfxAudio = &audio;
         dieSound.soulTransform = &soul;

@@ -23,8 +23,8 @@ using namespace UiParts;
 
 namespace {
 
-constexpr glm::vec2 kPanelSize{960.0f, 760.0f};
-constexpr glm::vec2 kPanelPosition{-330.0f, 5.0f};
+constexpr glm::vec2 kPanelSize{960.0f, 740.0f};
+constexpr glm::vec2 kPanelPosition{-330.0f, 20.0f};
 // Opaque strips over the window's top and bottom edges, so buttons scrolled half out are cut clean.
 constexpr float kCover = 110.0f;
 constexpr float kEdge = 10.0f;
@@ -99,7 +99,7 @@ rn::GameObject* MakeLevelButton() {
     Picture(*root, HudIcons::Panel(), kAccent, true);
     rn::Button& button = root->AddComponent<rn::Button>();
 
-    Label("Label", root->transform(), Centered({0.0f, 14.0f}, {kButtonSize, 110.0f}), kCaption,
+    Label("Label", root->transform(), Centered({0.0f, 14.0f}, {kButtonSize, 120.0f}), kCaption,
           rn::TextAnchor::MiddleCenter, true);
     LevelSelectionButton& selection = root->AddComponent<LevelSelectionButton>();
     selection.button = &button;

@@ -27,14 +27,14 @@ using Tab = MenuTabIndex::Tab;
 
 namespace {
 
-constexpr glm::vec2 kTabButtonSize{280.0f, 120.0f};
+constexpr glm::vec2 kTabButtonSize{280.0f, 100.0f};
 constexpr float kTabStep = 300.0f;
-constexpr float kTabBarLift = 30.0f;
+constexpr float kTabBarLift = 16.0f;
 constexpr std::array<Tab, 4> kTabs{Tab::Start, Tab::Scroll, Tab::Shop, Tab::Task};
 constexpr std::array<const char*, 4> kTabCaptions{"Levels", "Scrolls", "Shop", "Tasks"};
 
 void PageTitle(rn::Transform& page, const std::string& title) {
-    Label("Title", page, At(kTopCenter, {170.0f, -40.0f}, {700.0f, 100.0f}), kHeading,
+    Label("Title", page, At(kTopCenter, {230.0f, -40.0f}, {560.0f, 100.0f}), kHeading,
           rn::TextAnchor::MiddleCenter, true)
         .SetText(title);
 }

@@ -21,7 +21,7 @@ using namespace UiParts;
 namespace {
 
 constexpr float kMargin = 40.0f;
-constexpr glm::vec2 kCounterSize{330.0f, 100.0f};
+constexpr glm::vec2 kCounterSize{410.0f, 100.0f};
 constexpr float kIconSize = 76.0f;
 constexpr glm::vec2 kRoundButton{100.0f, 100.0f};
 constexpr glm::vec2 kFlyingIcon{64.0f, 64.0f};

@@ -27,7 +27,7 @@ constexpr float kEntrySize = 170.0f;
 constexpr float kEntryStep = 200.0f;
 constexpr int kEntriesPerRow = 4;
 constexpr glm::vec2 kListSize{kEntryStep * kEntriesPerRow, 640.0f};
-constexpr glm::vec2 kPanelSize{760.0f, 760.0f};
+constexpr glm::vec2 kPanelSize{760.0f, 740.0f};
 
 // Scroll texts wrap at the edge of their box.
 rn::Text& WrappedLabel(rn::GameObject& object, float fontSize, rn::TextAnchor alignment) {
@@ -88,7 +88,7 @@ void BuildList(rn::Transform& parent, const std::shared_ptr<const ScrollContaine
 }
 
 void BuildPanel(rn::Transform& parent, const std::shared_ptr<const ScrollContainer>& catalogue) {
-    rn::GameObject& details = Element("ScrollDetails", parent, At({1.0f, 0.5f}, {-80.0f, 0.0f}, kPanelSize));
+    rn::GameObject& details = Element("ScrollDetails", parent, At({1.0f, 0.5f}, {-80.0f, 10.0f}, kPanelSize));
     // Woken once its references are in: its Awake hides the advertisement button.
     details.SetActive(false);
     ScrollPopUp& popUp = details.AddComponent<ScrollPopUp>();
@@ -116,19 +116,19 @@ void BuildPanel(rn::Transform& parent, const std::shared_ptr<const ScrollContain
         &WrappedLabel(Element("Description", inside, Centered({0.0f, -10.0f}, {680.0f, 220.0f})), kBody,
                       rn::TextAnchor::UpperCenter);
 
-    popUp.priceImg = &Picture(Element("Currency", inside, Centered({-250.0f, -250.0f}, {90.0f, 90.0f})),
+    popUp.priceImg = &Picture(Element("Currency", inside, Centered({-250.0f, -225.0f}, {90.0f, 90.0f})),
                               rn::Sprite{}, glm::vec4(1.0f), true);
-    popUp.priceTx = &WrappedLabel(Element("Price", inside, Centered({-90.0f, -250.0f}, {180.0f, 100.0f})),
+    popUp.priceTx = &WrappedLabel(Element("Price", inside, Centered({-90.0f, -225.0f}, {180.0f, 100.0f})),
                                   kHeading, rn::TextAnchor::MiddleLeft);
 
     rn::Text* buyCaption = nullptr;
-    rn::GameObject& buy = Element("Buy", inside, Centered({180.0f, -250.0f}, {300.0f, 150.0f}));
+    rn::GameObject& buy = Element("Buy", inside, Centered({180.0f, -225.0f}, {300.0f, 150.0f}));
     popUp.button_buy = &CaptionedButton(buy, glm::vec4(1.0f), &buyCaption);
     popUp.imageButton = buy.GetComponent<rn::Image>();
     popUp.buttonTx = buyCaption;
 
     rn::Text* adCaption = nullptr;
-    rn::GameObject& ad = Element("FreeForAd", inside, Centered({180.0f, -360.0f}, {300.0f, 60.0f}));
+    rn::GameObject& ad = Element("FreeForAd", inside, Centered({180.0f, -335.0f}, {300.0f, 60.0f}));
     popUp.button_free_rewardAd = &CaptionedButton(ad, kCalm, &adCaption);
     adCaption->SetFontSize(kCaption);
     adCaption->SetText("Free");

@@ -17,7 +17,7 @@ using namespace UiParts;
 
 namespace {
 
-constexpr glm::vec2 kPanelPosition{-330.0f, -110.0f};
+constexpr glm::vec2 kPanelPosition{-330.0f, -100.0f};
 constexpr glm::vec2 kPanelSize{960.0f, 530.0f};
 constexpr glm::vec2 kRowSize{900.0f, 150.0f};
 constexpr float kRowGap = 20.0f;

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hud/HudIcons.h"
+#include "game/menu/PressFeedback.h"
 #include "game/scenes/GameLayers.h"
 
 namespace UiParts {
@@ -103,6 +104,7 @@ rn::Image& Picture(const std::string& name, rn::Transform& parent, const Place& 
 rn::Button& Plate(rn::GameObject& object, const std::string& caption, glm::vec4 color, float fontSize) {
     Picture(object, HudIcons::Panel(), color, true);
     rn::Button& button = object.AddComponent<rn::Button>();
+    object.AddComponent<PressFeedback>();
     if (!caption.empty()) {
         Label(Stretched("Caption", object.transform()), fontSize, rn::TextAnchor::MiddleCenter, true)
             .SetText(caption);

@@ -63,8 +63,8 @@ rn::Image& Picture(rn::GameObject& object, const rn::Sprite& sprite, glm::vec4 c
                    bool blocksPointer = false);
 rn::Image& Picture(const std::string& name, rn::Transform& parent, const Place& place,
                    const rn::Sprite& sprite, glm::vec4 color = glm::vec4(1.0f));
-// Turns the object into a rounded plate that takes clicks, with a caption over it (none when empty). It
-// stays on the object's layer.
+// Turns the object into a rounded plate that takes clicks, with a caption over it (none when empty),
+// which sinks a little while pressed. It stays on the object's layer.
 rn::Button& Plate(rn::GameObject& object, const std::string& caption, glm::vec4 color,
                   float fontSize = TypeScale::kLabel);
 // A plate on the interface layer, where the pointer keeper shows the hand over it.

@@ -3,6 +3,7 @@
 
 #include "MenuFixture.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "game/menu/GlobalPointerManager.h"
 #include "game/menu/IconsSpownAndAnimation.h"
 #include "game/menu/MenuIcons.h"
+#include "game/menu/PressFeedback.h"
 #include "game/scenes/GameLayers.h"
 #include "game/scenes/GlobalPointer.h"
 #include "game/scenes/MenuShell.h"
@@ -226,6 +228,27 @@ TEST_F(ButtonFeedback, AnUpButtonRisesRingsAndNamesItselfUnderThePointer) {
     EXPECT_NEAR(Height(button), -200.0f, 1e-3f);
     EXPECT_FALSE(button.nameBut->enabled());
     EXPECT_EQ(button.buttonImage->color(), button.color.exitColor);
+}
+
+TEST_F(ButtonFeedback, APlateSinksWhilePressedEvenWithTimeStoppedAndSpringsBackToItsHoverSize) {
+    ButtonAnimation& button = Make("Scale", ButtonAnimation::Animation::Scale, {0.0f, 0.0f});
+    PointAt(CenterOf(button.gameObject()));
+    RunSeconds(0.12f);
+    rn::Time::timeScale = 0.0f;  // as on the pause screen
+    rn::VirtualDevices::PressMouseButton("leftButton");
+    RunSeconds(0.1f);
+    EXPECT_NEAR(button.transform().localScale().x, 1.1f * PressFeedback::kPressedScale, 1e-3f);
+    rn::VirtualDevices::ReleaseMouseButton("leftButton");
+    RunSeconds(0.2f);
+    EXPECT_NEAR(button.transform().localScale().x, 1.1f, 1e-3f) << "back to the size it grew to";
+
+    rn::VirtualDevices::PressMouseButton("leftButton");
+    RunSeconds(0.1f);
+    PointAt({5.0f, 700.0f});  // dragged off while held
+    rn::VirtualDevices::ReleaseMouseButton("leftButton");
+    rn::Time::timeScale = 1.0f;
+    RunSeconds(0.2f);
+    EXPECT_NEAR(button.transform().localScale().x, 1.0f, 1e-3f);
 }
 
 TEST_F(ButtonFeedback, ScaleButtonsGrowUnderThePointerAndOnlyUpButtonsChangeColour) {

@@ -1,0 +1,92 @@
+#include "MenuFixture.h"
+#include "ScreenLayout.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/menu/MenuTabs.h"
+
+namespace menu_test {
+namespace {
+
+using rn::test::Inside;
+using rn::test::kScreens;
+using rn::test::Overlap;
+using rn::test::ScreenCase;
+
+// The menu's bars, and each page's panels: whole on the screen, clear of each other and of the bars.
+const char* const kBars[] = {"CoinsCounter", "GemsCounter", "Sound",   "DeleteSave", "Quit",
+                             "LevelsTab",    "ScrollsTab",  "ShopTab", "TasksTab"};
+struct Page {
+    int tab;
+    std::vector<const char*> panels;
+};
+const Page kPages[] = {{0, {"LevelPanel"}},
+                       {1, {"ScrollList", "ScrollDetails"}},
+                       {2, {"GemOffer"}},
+                       {3, {"DailyBonus", "TaskPanel"}}};
+
+class MenuLayout : public MenuFixture {
+protected:
+    static rn::Rect RectOf(const char* name) {
+        rn::GameObject* object = rn::GameObject::Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? object->GetComponent<rn::RectTransform>()->WorldRect() : rn::Rect{};
+    }
+};
+
+// Every label under a shown canvas holds its text: nothing runs past its box.
+void ExpectTextsFit() {
+    for (rn::Canvas* canvas : rn::Canvas::RootCanvasesInDrawOrder()) {
+        for (const rn::CanvasElement& element : canvas->LayOut()) {
+            auto* text = dynamic_cast<rn::Text*>(element.graphic);
+            if (!text || text->text().empty() || text->wordWrap()) {
+                continue;
+            }
+            const rn::Rect box = text->GetComponent<rn::RectTransform>()->rect();
+            const glm::vec2 block = text->Layout().size;
+            EXPECT_LE(block.x, box.width + 0.5f) << '"' << text->text() << "\" is too long for its label";
+            EXPECT_LE(block.y, box.height + 0.5f) << '"' << text->text() << "\" is too tall for its label";
+        }
+    }
+}
+
+TEST_F(MenuLayout, EveryPageFitsEveryScreenShapeClearOfTheBars) {
+    for (const ScreenCase& screen : kScreens) {
+        SCOPED_TRACE(screen.what);
+        if (&screen != kScreens) {
+            StartOver();
+        }
+        // Five figures: more than all the levels and tasks pay.
+        SaveObject record = Returning(99999);
+        record.allGems = 99999;
+        OpenMenu(record);
+        const rn::Rect whole{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        for (const Page& page : kPages) {
+            SCOPED_TRACE(page.panels.front());
+            Click(The<MenuTabs>("MenuTabs").buttons[page.tab]);
+            RunFrames(30);  // the tab's lift has settled
+            // The headless renderer keeps its own screen size from frame to frame, so the shape is
+            // set after the frames.
+            rn::Screen::width = screen.width;
+            rn::Screen::height = screen.height;
+            for (rn::Canvas* canvas : rn::Canvas::RootCanvasesInDrawOrder()) {
+                canvas->LayOut();
+            }
+            std::vector<const char*> pieces(std::begin(kBars), std::end(kBars));
+            pieces.insert(pieces.end(), page.panels.begin(), page.panels.end());
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                const rn::Rect rect = RectOf(pieces[i]);
+                EXPECT_TRUE(Inside(rect, whole)) << pieces[i] << " leaves the screen";
+                for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                    EXPECT_FALSE(Overlap(rect, RectOf(pieces[j]))) << pieces[i] << " covers " << pieces[j];
+                }
+            }
+            ExpectTextsFit();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace menu_test

@@ -24,6 +24,9 @@ std::shared_ptr<rn::Texture> SightZone();
 // its eyes peacefully shut and a wavy hem, in a faint glow. Taller than wide (4:5).
 std::shared_ptr<rn::Texture> Spirit();
 
+// A gold coin seen face on, with its rim and a shine, on clear.
+std::shared_ptr<rn::Texture> Coin();
+
 // The ninja's unseen sign: an eye crossed out.
 const rn::Sprite& UnseenIcon();
 

@@ -1,8 +1,11 @@
 #include "game/content/EffectParticles.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/render/DefaultMaterials.h"
+#include "engine/render/Material.h"
+#include "game/content/EffectArt.h"
 #include "game/content/Palette.h"
 
 namespace EffectParticles {
@@ -55,6 +58,30 @@ rn::ParticlePreset GemBurst() {
     s.maxParticles = 30;
     burst.material = rn::DefaultMaterials::AdditiveParticle();
     return burst;
+}
+
+rn::ParticlePreset CoinBurst() {
+    static const std::shared_ptr<rn::Material> coins = [] {
+        auto made = std::make_shared<rn::Material>(*rn::DefaultMaterials::Sprite());
+        made->SetName("coin particles");
+        made->SetMainTexture(EffectArt::Coin());
+        return made;
+    }();
+    rn::ParticlePreset burst = rn::ParticlePresets::Confetti();
+    rn::ParticleSettings& s = burst.settings;
+    s.duration = 1.0f;
+    s.startLifetime = {0.9f, 1.3f};
+    s.startSpeed = {3.5f, 5.5f};
+    s.startSize = {0.22f, 0.3f};
+    s.angularVelocity = {-180.0f, 180.0f};
+    s.startColors = {glm::vec4(1.0f)};
+    s.endColor = glm::vec4(1.0f, 1.0f, 1.0f, 0.2f);
+    s.bursts = {{0.0f, 10}};
+    s.coneAngle = 30.0f;
+    s.gravity = 0.9f;
+    s.drag = 0.3f;
+    s.maxParticles = 10;
+    return {s, coins};
 }
 
 }  // namespace EffectParticles

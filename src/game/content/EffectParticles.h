@@ -15,5 +15,7 @@ rn::ParticlePreset FuseSparks();
 rn::ParticlePreset GridSparks(const glm::vec2& size);
 // A picked-up gem: glints of its colour and gold thrown up and falling; plays once.
 rn::ParticlePreset GemBurst();
+// Coins popping out of a defeated guard, tumbling and falling; plays once.
+rn::ParticlePreset CoinBurst();
 
 }  // namespace EffectParticles

@@ -1,6 +1,7 @@
 #include "GuardFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemies/EnemyDieSound.h"
 #include "game/player/AttackManager.h"
@@ -135,6 +136,10 @@ TEST_F(EnemyDefeat, TheSpiritRisesFadesWithTheDeathSoundAndIsGoneAfterTwoSeconds
     Run(1);
     EXPECT_TRUE(dieSound.sfxAudio->isPlaying());
     EXPECT_EQ(dieSound.sfxAudio->volume(), 0.15f);
+    // Coins pop out of the guard as its spirit leaves and are spent before it is gone.
+    const auto* coins = spirit->GetComponentInChildren<ParticleSystem>();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_GT(coins->particleCount(), 0u);
     RunFor(1.0f);
     EXPECT_GT(soul.position().y, 1.5f);
     EXPECT_GT(soul.localScale().y, 1.2f);
@@ -143,6 +148,7 @@ TEST_F(EnemyDefeat, TheSpiritRisesFadesWithTheDeathSoundAndIsGoneAfterTwoSeconds
     EXPECT_LT(halfway, 0.8f);
     RunFor(0.9f);
     EXPECT_NEAR(soul.position().y, 5.0f, 0.05f);
+    EXPECT_EQ(coins->particleCount(), 0u);
     RunFor(0.2f);
     EXPECT_FALSE(spiritRef);
 }

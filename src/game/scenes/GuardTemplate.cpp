@@ -160,14 +160,17 @@ std::shared_ptr<rn::Mesh> PartsMesh(unsigned parts, const glm::vec3& origin) {
     if (parts & kHead) {
         const glm::vec3 head{0.0f, kHeadCenter, 0.0f};
         builder.SetColor(kSkin).SetPlacement(At(head - origin)).AddSphere(kHeadRadius - 0.02f, 12, 8);
-        // The cap: a crown over the head and a brim over the eyes.
+        // The cap: a crown that hides the whole top of the head (the game camera looks down on
+        // it), a brim over the eyes and a badge on the crown's front.
+        constexpr float kCrownBottom = 0.05f;
+        constexpr float kCrownTop = kHeadRadius;
         builder.SetColor(kCap)
-            .SetPlacement(At(head + glm::vec3(0.0f, 0.12f, 0.0f) - origin))
-            .AddCylinder(kHeadRadius - 0.01f, 0.12f, 12);
-        builder.SetPlacement(At(head + glm::vec3(0.0f, 0.07f, 0.15f) - origin, {-8.0f, 0.0f, 0.0f}))
+            .SetPlacement(At(head + glm::vec3(0.0f, (kCrownBottom + kCrownTop) / 2.0f, 0.0f) - origin))
+            .AddCylinder(kHeadRadius - 0.01f, kCrownTop - kCrownBottom, 12);
+        builder.SetPlacement(At(head + glm::vec3(0.0f, 0.06f, 0.16f) - origin, {-8.0f, 0.0f, 0.0f}))
             .AddBox({0.34f, 0.03f, 0.18f});
         builder.SetColor(kBadge)
-            .SetPlacement(At(head + glm::vec3(0.0f, 0.14f, kHeadRadius - 0.03f) - origin))
+            .SetPlacement(At(head + glm::vec3(0.0f, 0.15f, kHeadRadius - 0.005f) - origin))
             .AddBox({0.07f, 0.06f, 0.03f});
         // The face: a band across the front of the head.
         builder.SetSubMesh(1)

@@ -1,8 +1,10 @@
 #include "GuardFixture.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/content/Palette.h"
 
 namespace rn::test {
 namespace {
@@ -64,6 +66,23 @@ TEST_F(GuardTemplate, BothBrokenBodiesFallApartIntoSeveralRigidPieces) {
         EXPECT_GE(broken->GetComponentsInChildren<Rigidbody>().size(), 2u);
         for (const Rigidbody* piece : broken->GetComponentsInChildren<Rigidbody>()) {
             EXPECT_FALSE(piece->isKinematic());
+        }
+    }
+}
+
+TEST_F(GuardTemplate, SeenFromAboveTheTopOfTheHeadIsAllCap) {
+    // The game camera looks down on the guards: any skin over the crown reads as a bald head.
+    const Mesh& mesh =
+        *MakeGuard(Standing()).gameObject().GetComponentInChildren<SkinnedMeshRenderer>()->mesh();
+    float top = -1.0f;
+    for (const MeshVertex& vertex : mesh.vertices()) {
+        top = std::max(top, vertex.position.y);
+    }
+    const glm::vec4 cap = Palette::kGuardCap;
+    for (const MeshVertex& vertex : mesh.vertices()) {
+        if (vertex.position.y > top - 0.02f) {
+            EXPECT_LT(glm::distance(glm::vec3(vertex.color) / 255.0f, glm::vec3(cap)), 0.02f)
+                << "at height " << vertex.position.y;
         }
     }
 }

@@ -49,9 +49,13 @@ TEST(Material, ShadersAnswerToTheirNames) {
         bool lit;
         BlendMode blend;
     } cases[] = {
-        {"Standard", true, BlendMode::Opaque},        {"Standard/Transparent", true, BlendMode::Alpha},
-        {"Unlit/Color", false, BlendMode::Opaque},    {"Unlit/Transparent", false, BlendMode::Alpha},
-        {"Sprites/Default", false, BlendMode::Alpha}, {"Particles/Additive", false, BlendMode::Additive},
+        {"Standard", true, BlendMode::Opaque},
+        {"Standard/Transparent", true, BlendMode::Alpha},
+        {"Standard/Ground", true, BlendMode::Opaque},
+        {"Unlit/Color", false, BlendMode::Opaque},
+        {"Unlit/Transparent", false, BlendMode::Alpha},
+        {"Sprites/Default", false, BlendMode::Alpha},
+        {"Particles/Additive", false, BlendMode::Additive},
     };
     for (const auto& expected : cases) {
         const Shader* shader = Shader::Find(expected.name);
@@ -59,6 +63,7 @@ TEST(Material, ShadersAnswerToTheirNames) {
         EXPECT_EQ(shader->name(), expected.name);
         EXPECT_EQ(shader->lit(), expected.lit) << expected.name;
         EXPECT_EQ(shader->blend(), expected.blend) << expected.name;
+        EXPECT_EQ(shader->takesZones(), expected.name == std::string("Standard/Ground")) << expected.name;
     }
 }
 

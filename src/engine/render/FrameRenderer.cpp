@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GroundZone.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -58,12 +59,22 @@ FrameRenderer::FrameRenderer(Window& window, GpuProgram lit, GpuProgram unlit, G
       unlitVertices_(GL_ARRAY_BUFFER),
       unlitIndices_(GL_ELEMENT_ARRAY_BUFFER) {
     auto meshUniforms = [](const GpuProgram& program) {
-        return MeshUniforms{program.Uniform("uViewProjection"), program.Uniform("uTiling"),
-                            program.Uniform("uMainTexture"),    program.Uniform("uColor"),
-                            program.Uniform("uEmission"),       program.Uniform("uAmbientSky"),
-                            program.Uniform("uAmbientGround"),  program.Uniform("uSunDirection"),
-                            program.Uniform("uSunColor"),       program.Uniform("uPointCount"),
-                            program.Uniform("uPointPosition"),  program.Uniform("uPointColor")};
+        return MeshUniforms{program.Uniform("uViewProjection"),
+                            program.Uniform("uTiling"),
+                            program.Uniform("uMainTexture"),
+                            program.Uniform("uColor"),
+                            program.Uniform("uEmission"),
+                            program.Uniform("uAmbientSky"),
+                            program.Uniform("uAmbientGround"),
+                            program.Uniform("uSunDirection"),
+                            program.Uniform("uSunColor"),
+                            program.Uniform("uPointCount"),
+                            program.Uniform("uPointPosition"),
+                            program.Uniform("uPointColor"),
+                            program.Uniform("uEye"),
+                            program.Uniform("uZoneCount"),
+                            program.Uniform("uZoneSphere"),
+                            program.Uniform("uZoneColor")};
     };
     lit_ = meshUniforms(litProgram_);
     unlit_ = meshUniforms(unlitProgram_);
@@ -188,6 +199,7 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
     glUseProgram(litProgram_.id());
     glUniformMatrix4fv(lit_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     SetLights(view);
+    SetZones(view);
     glUseProgram(unlitProgram_.id());
     glUniformMatrix4fv(unlit_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUseProgram(dynamicProgram_.id());
@@ -256,6 +268,25 @@ void FrameRenderer::SetLights(const CameraView& view) {
     }
 }
 
+void FrameRenderer::SetZones(const CameraView& view) {
+    glm::vec4 spheres[GroundZone::kMaxZones];
+    glm::vec4 colors[GroundZone::kMaxZones];
+    zoneCount_ = 0;
+    for (const GroundZone* zone : GroundZone::activeZones()) {
+        if (zoneCount_ == GroundZone::kMaxZones) {
+            break;
+        }
+        spheres[zoneCount_] = glm::vec4(zone->transform().position(), zone->radius());
+        colors[zoneCount_] = zone->color();
+        ++zoneCount_;
+    }
+    glUniform3fv(lit_.eye, 1, glm::value_ptr(view.position));
+    if (zoneCount_ > 0) {
+        glUniform4fv(lit_.zoneSphere, zoneCount_, glm::value_ptr(spheres[0]));
+        glUniform4fv(lit_.zoneColor, zoneCount_, glm::value_ptr(colors[0]));
+    }
+}
+
 void FrameRenderer::SetBlend(BlendMode blend) {
     switch (blend) {
         case BlendMode::Opaque:
@@ -288,6 +319,7 @@ void FrameRenderer::UseMaterial(const MeshUniforms& uniforms, const Material& ma
     glUniform3fv(uniforms.emission, 1, glm::value_ptr(material.emissionColor()));
     glUniform4fv(uniforms.tiling, 1, glm::value_ptr(material.tiling()));
     glUniform1i(uniforms.mainTexture, 0);
+    glUniform1i(uniforms.zoneCount, material.shader().takesZones() ? zoneCount_ : 0);
     BindTexture(texture);
 }
 

@@ -64,6 +64,7 @@ private:
     struct MeshUniforms {
         GLint viewProjection, tiling, mainTexture, color, emission;
         GLint ambientSky, ambientGround, sunDirection, sunColor, pointCount, pointPosition, pointColor;
+        GLint eye, zoneCount, zoneSphere, zoneColor;
     };
     struct UnlitUniforms {
         GLint viewProjection, tiling, mainTexture, color;
@@ -72,6 +73,7 @@ private:
     FrameRenderer(Window& window, GpuProgram lit, GpuProgram unlit, GpuProgram dynamic);
     void DrawCamera(const Camera& camera);
     void SetLights(const CameraView& view);
+    void SetZones(const CameraView& view);
     void DrawMeshBatch(const DrawBatch& batch);
     void DrawUnlitBatch(const DrawBatch& batch);
     void UseMaterial(const MeshUniforms& uniforms, const Material& material, const Texture* texture);
@@ -96,6 +98,7 @@ private:
     DrawList drawList_;
     std::vector<const Camera*> cameras_;
     std::vector<const Light*> pointLights_;
+    int zoneCount_ = 0;
     DebugOverlay overlay_;
     UiPass uiPass_;
     FrameStats stats_;

@@ -59,6 +59,33 @@ uniform vec3 uPointColor[kMaxPointLights];
 float Diffuse(vec3 normal, vec3 towardsLight) {
     return max((dot(normal, towardsLight) + kWrap) / (1.0 + kWrap), 0.0);
 }
+
+// Ground zones (GroundZone): a point is inside when the line of sight from the eye to it passes
+// within the sphere's radius of its centre. Materials that take no zones get a count of 0.
+const int kMaxZones = 8;
+// The rim's width, measured across the line of sight, and the fill's share of the rim's alpha.
+const float kZoneRim = 0.1;
+const float kZoneFill = 0.35;
+
+uniform vec3 uEye;
+uniform int uZoneCount;
+uniform vec4 uZoneSphere[kMaxZones];  // xyz centre, w radius
+uniform vec4 uZoneColor[kMaxZones];
+
+vec3 MarkZones(vec3 color) {
+    vec3 sight = vWorldPosition - uEye;
+    vec3 along = sight / max(length(sight), 1e-4);
+    for (int i = 0; i < uZoneCount; ++i) {
+        vec3 toCentre = uZoneSphere[i].xyz - uEye;
+        float miss = length(toCentre - max(dot(toCentre, along), 0.0) * along);
+        float radius = uZoneSphere[i].w;
+        float soft = fwidth(miss);
+        float inside = 1.0 - smoothstep(radius - soft, radius + soft, miss);
+        float rim = inside * smoothstep(radius - kZoneRim - soft, radius - kZoneRim + soft, miss);
+        color = mix(color, uZoneColor[i].rgb, uZoneColor[i].a * max(rim, kZoneFill * inside));
+    }
+    return color;
+}
 #endif
 
 out vec4 fragColor;
@@ -75,7 +102,7 @@ void main() {
         float fade = clamp(1.0 - pow(distance / uPointPosition[i].w, 2.0), 0.0, 1.0);
         light += uPointColor[i] * fade * fade * Diffuse(n, toLight / max(distance, 1e-4));
     }
-    base.rgb *= light;
+    base.rgb = MarkZones(base.rgb * light);
 #endif
     fragColor = vec4(base.rgb + uEmission, base.a);
 }

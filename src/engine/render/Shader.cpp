@@ -7,10 +7,11 @@
 namespace rn {
 namespace {
 
-const std::array<Shader, 6>& Shaders() {
-    static const std::array<Shader, 6> shaders = {
+const std::array<Shader, 7>& Shaders() {
+    static const std::array<Shader, 7> shaders = {
         Shader("Standard", true, BlendMode::Opaque),
         Shader("Standard/Transparent", true, BlendMode::Alpha),
+        Shader("Standard/Ground", true, BlendMode::Opaque, true),
         Shader("Unlit/Color", false, BlendMode::Opaque),
         Shader("Unlit/Transparent", false, BlendMode::Alpha),
         Shader("Sprites/Default", false, BlendMode::Alpha),

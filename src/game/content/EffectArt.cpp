@@ -48,16 +48,6 @@ std::shared_ptr<rn::Texture> EffectArt::KunaiLine() {
     return texture;
 }
 
-std::shared_ptr<rn::Texture> EffectArt::SightZone() {
-    static const auto texture =
-        Paint("SightZone", 256, 256, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
-            const glm::vec2 center{128.0f, 128.0f};
-            paint.FillCircle(center, 124.0f, {1.0f, 1.0f, 1.0f, 0.3f});
-            paint.FillRing(center, 121.0f, 6.0f, kWhite);
-        });
-    return texture;
-}
-
 std::shared_ptr<rn::Texture> EffectArt::Spirit() {
     static const auto texture = Paint("Spirit", 128, 160, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
         paint.FillCircle({64.0f, 84.0f}, 62.0f, {1.0f, 1.0f, 1.0f, 0.18f});

@@ -16,10 +16,6 @@ namespace EffectArt {
 std::shared_ptr<rn::Texture> DashLine();
 std::shared_ptr<rn::Texture> KunaiLine();
 
-// A guard's sight laid on the ground, white on clear: a faint disc inside a clear rim, so the edge
-// where placement is refused reads from the game camera.
-std::shared_ptr<rn::Texture> SightZone();
-
 // A defeated guard's spirit, white on clear (its sprite's colour tints it): a little ghost with
 // its eyes peacefully shut and a wavy hem, in a faint glow. Taller than wide (4:5).
 std::shared_ptr<rn::Texture> Spirit();

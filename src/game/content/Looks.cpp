@@ -92,6 +92,21 @@ std::shared_ptr<rn::Material> WallLookMaterial(std::string_view look) {
     return Recipes().count(wall) ? LookMaterial(wall) : LookMaterial(look);
 }
 
+std::shared_ptr<rn::Material> GroundLookMaterial(std::string_view look) {
+    static std::map<std::string, std::shared_ptr<rn::Material>, std::less<>> made;
+    if (auto found = made.find(look); found != made.end()) {
+        return found->second;
+    }
+    std::shared_ptr<rn::Material> material = LookMaterial(look);
+    // A see-through look keeps its own shader: zones mark solid ground only.
+    if (&material->shader() == &rn::Shader::Standard()) {
+        material = std::make_shared<rn::Material>(*material);
+        material->SetShader(rn::Shader::Find("Standard/Ground"));
+    }
+    made.emplace(std::string(look), material);
+    return material;
+}
+
 std::shared_ptr<rn::Mesh> UnitBoxMesh() {
     static const std::shared_ptr<rn::Mesh> box = rn::MeshBuilder().AddBox(glm::vec3(1.0f)).Build("unit box");
     return box;

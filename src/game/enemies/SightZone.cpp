@@ -1,7 +1,7 @@
 #include "game/enemies/SightZone.h"
 
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/GroundZone.h"
 #include "game/enemies/EnemyController.h"
 
 void SightZone::LateUpdate() {
@@ -9,5 +9,5 @@ void SightZone::LateUpdate() {
         zone->SetEnabled(false);
         return;
     }
-    zone->SetSize(glm::vec2(2.0f * sight->radius()));
+    zone->SetRadius(sight->radius());
 }

@@ -92,7 +92,8 @@ rn::Template FieldTemplate(LevelData level) {
         std::vector<rn::GameObject*> pieces;
         std::vector<rn::GameObject*> grounds;
         for (const BoxPiece& piece : level.ground) {
-            rn::GameObject* ground = MakeBox("Ground", piece, Layer::Ground, true);
+            rn::GameObject* ground =
+                MakeBox("Ground", piece, Layer::Ground, true, Solid::Yes, GroundLookMaterial(piece.look));
             ground->SetTag(Tag::Ground);
             grounds.push_back(ground);
             pieces.push_back(ground);

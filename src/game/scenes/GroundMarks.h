@@ -6,10 +6,11 @@ class SphereCollider;
 }  // namespace rn
 class EnemyController;
 
-// Marks laid flat on the ground under a character, on children that follow it.
+// Marks on the ground under a character, on children that follow it.
 
 // A soft dark blob, `radius` across from the feet, for a character that casts no shadow of its own.
 void AddBlobShadow(rn::GameObject& character, float radius);
 
-// The guard's sight as a translucent disc with a rim, as wide as `sight` and gone with the guard.
-void AddSightZone(rn::GameObject& guard, rn::SphereCollider& sight, EnemyController& controller);
+// The guard's sight marked on the ground pieces, over just the spots where placing the ninja is
+// refused because the pointer's ray meets `sight`; gone with the guard.
+void AddSightZone(rn::SphereCollider& sight, EnemyController& controller);

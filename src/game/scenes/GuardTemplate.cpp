@@ -331,7 +331,7 @@ rn::GameObject* MakeGuard(const GuardSetup& setup) {
     controller.animationManager = &animation;
     AddGuardFace(*guard, look, controller);
     AddBlobShadow(*guard, kShadowRadius);
-    AddSightZone(*guard, sight, controller);
+    AddSightZone(sight, controller);
 
     const AlertMeter meter = MakeAlertMeter(*guard);
     auto& warning = guard->AddComponent<WarningSignal>();

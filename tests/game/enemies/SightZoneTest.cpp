@@ -1,5 +1,5 @@
 #include "GuardFixture.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/GroundZone.h"
 #include "game/save/SaveObject.h"
 
 namespace rn::test {
@@ -7,24 +7,22 @@ namespace {
 
 class SightZone : public GuardFixture {
 protected:
-    static SpriteRenderer& Zone(const WarningSignal& guard) {
-        Transform* zone = guard.transform().Find("SightZone");
+    static GroundZone& Zone(const WarningSignal& guard) {
+        GroundZone* zone = guard.gameObject().GetComponentInChildren<GroundZone>();
         EXPECT_NE(zone, nullptr);
-        return *zone->gameObject().GetComponent<SpriteRenderer>();
+        return *zone;
     }
     static float SightRadius(const WarningSignal& guard) {
         return guard.gameObject().GetComponentInChildren<PlayerDetector>()->trigger->radius();
     }
 };
 
-TEST_F(SightZone, LiesOnTheGroundAsWideAsTheSightAndFollowsTheGuard) {
+TEST_F(SightZone, IsAsWideAsTheSightAndFollowsTheGuard) {
     WarningSignal& guard = MakeGuard(Standing({2.0f, 0.0f, -1.0f}));
-    SpriteRenderer& zone = Zone(guard);
-    EXPECT_TRUE(zone.enabled());
-    EXPECT_FALSE(zone.billboard());
-    EXPECT_NEAR(std::abs(glm::dot(zone.transform().forward(), glm::vec3(0.0f, 1.0f, 0.0f))), 1.0f, 1e-4f)
-        << "flat on the ground";
-    EXPECT_FLOAT_EQ(zone.size().x, 2.0f * kStealth);
+    GroundZone& zone = Zone(guard);
+    EXPECT_THAT(GroundZone::activeZones(), ::testing::Contains(&zone));
+    EXPECT_FLOAT_EQ(zone.radius(), kStealth);
+    EXPECT_GT(zone.color().w, 0.0f);
 
     SaveObject record;
     record.stealthDistance = 2.2f;
@@ -32,10 +30,11 @@ TEST_F(SightZone, LiesOnTheGroundAsWideAsTheSightAndFollowsTheGuard) {
     guard.transform().SetPosition({-3.0f, 0.0f, 4.0f});
     Run(1);
     EXPECT_FLOAT_EQ(SightRadius(guard), 2.2f);
-    EXPECT_FLOAT_EQ(zone.size().x, 2.0f * 2.2f) << "a scroll's shorter sight shows at once";
-    EXPECT_FLOAT_EQ(zone.size().y, 2.0f * 2.2f);
+    EXPECT_FLOAT_EQ(zone.radius(), 2.2f) << "a scroll's shorter sight shows at once";
+    const PlayerDetector& sight = *guard.gameObject().GetComponentInChildren<PlayerDetector>();
+    EXPECT_NEAR(glm::distance(zone.transform().position(), sight.transform().position()), 0.0f, 1e-4f)
+        << "centred on the sight volume";
     EXPECT_NEAR(Flat(zone.transform().position(), {-3.0f, 0.0f, 4.0f}), 0.0f, 1e-3f);
-    EXPECT_LT(zone.transform().position().y, 0.1f);
 }
 
 TEST_F(SightZone, IsGoneOnceTheGuardIsDefeatedWhicheverWay) {
@@ -43,10 +42,11 @@ TEST_F(SightZone, IsGoneOnceTheGuardIsDefeatedWhicheverWay) {
         SCOPED_TRACE(static_cast<int>(ability));
         StartOver();
         WarningSignal& guard = MakeGuard(Standing());
-        SpriteRenderer& zone = Zone(guard);
+        GroundZone& zone = Zone(guard);
         Controller(guard).EnemyDefeat({0.0f, 0.0f, 1.0f}, 6.0f, ability);
         Run(1);
         EXPECT_FALSE(zone.enabled()) << "the guard stays lying, its sight does not";
+        EXPECT_THAT(GroundZone::activeZones(), ::testing::Not(::testing::Contains(&zone)));
     }
 }
 

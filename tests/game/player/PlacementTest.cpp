@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/GroundZone.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -46,6 +47,30 @@ protected:
 
     PlayerInstaller* installer = nullptr;
 };
+
+TEST_F(Placement, TheGuardsZoneMarkedOnTheGroundIsJustWherePlacementIsRefused) {
+    // The mark is the player's guide to where the pointer turns red, so it must agree spot for spot.
+    ASSERT_EQ(rn::GroundZone::activeZones().size(), 1u);
+    const rn::GroundZone& zone = *rn::GroundZone::activeZones()[0];
+    const glm::vec3 eye = camera->transform().position();
+    const glm::vec3 center = zone.transform().position();
+    int refused = 0, allowed = 0;
+    for (float x = -5.5f; x <= 0.5f; x += 0.5f) {
+        for (float z = -5.0f; z <= 5.0f; z += 0.5f) {
+            const glm::vec3 spot{x, 0.0f, z};
+            // Spots on the mark's smoothed edge could go either way.
+            const bool inner = rn::GroundZone::Covers(eye, spot, center, zone.radius() * 0.97f);
+            if (inner != rn::GroundZone::Covers(eye, spot, center, zone.radius() * 1.03f)) {
+                continue;
+            }
+            PointAt(spot);
+            EXPECT_EQ(installer->canInst, !inner) << "at " << x << ", " << z;
+            (installer->canInst ? allowed : refused) += 1;
+        }
+    }
+    EXPECT_GT(refused, 20);
+    EXPECT_GT(allowed, 20);
+}
 
 TEST_F(Placement, PointerStartsAtTheInstallerAndFollowsTheGroundTintedByWhetherTheNinjaMayStandThere) {
     ASSERT_TRUE(installer->pointer);

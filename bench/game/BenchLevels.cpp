@@ -51,7 +51,17 @@ std::vector<BenchLevel> ShippedLevels() {
 }
 
 BenchLevel StressField() {
-    return Described(std::filesystem::path(RN_BENCH_FIELDS) / "stress.json");
+    BenchLevel stress = Described(std::filesystem::path(RN_BENCH_FIELDS) / "stress.json");
+    stress.name = "stress";
+    return stress;
+}
+
+BenchLevel TrainingField() {
+    const LevelCatalogue catalogue = LevelCatalogue::Scan(ContentFolder() / "levels");
+    if (catalogue.training.empty()) {
+        throw std::runtime_error("no training field in " + (ContentFolder() / "levels").string());
+    }
+    return Described(catalogue.training);
 }
 
 BenchLevel TypicalShippedLevel() {

@@ -7,7 +7,7 @@
 namespace rn::bench {
 
 struct BenchLevel {
-    std::string name;  // the file's name, "01.json"
+    std::string name;  // the file's name, "01.json"; the stress field's is "stress"
     std::filesystem::path file;
     int things = 0;  // everything the file puts on the field
 };
@@ -17,6 +17,8 @@ std::vector<BenchLevel> ShippedLevels();
 // 64 guards, 16 searchlights, 32 props and 8 electric traps on one field, with a walled yard
 // where the ninja stands and dashes out of everyone's sight.
 BenchLevel StressField();
+// The training field, played before the first level.
+BenchLevel TrainingField();
 
 // The shipped level in the middle by the count of things on it.
 BenchLevel TypicalShippedLevel();

@@ -13,5 +13,8 @@ void RegisterRenderBenchmarks();
 // The start-up benchmark runs this program again as a child that starts the game and reports.
 bool IsFirstFrameChild(int argc, char** argv);
 int RunFirstFrameChild(char** argv);
+// The first-load benchmark runs it as a child that loads one level, fresh, and writes its stages.
+bool IsFirstLoadChild(int argc, char** argv);
+int RunFirstLoadChild(char** argv);
 
 }  // namespace rn::bench

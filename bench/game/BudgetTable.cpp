@@ -211,6 +211,8 @@ std::vector<Figure> BudgetFigures(const std::vector<BenchResult>& all) {
                         "allocations per steady frame, dashing"),
         SlowestShipped(results, "LevelLoad", "level load, slowest shipped level", 30.0, true),
         Median(results, "LevelLoad/stress", "level load, stress field", 200.0, ""),
+        SlowestShipped(results, "FirstLevelLoad", "first level load, slowest shipped level", 30.0, true),
+        Median(results, "FirstLevelLoad/stress", "first level load, stress field", 200.0, ""),
         Median(results, "MenuBuild/30_levels", "menu build, 30 levels", std::nullopt, ""),
         Median(results, "StartUpToFirstFrame", "start-up to first frame", 300.0, ""),
     };

@@ -53,4 +53,22 @@ ChildRun RunChild(const std::vector<std::string>& argv) {
     return run;
 }
 
+std::string ThisProgram() {
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    return length > 0 ? std::string(self, static_cast<std::size_t>(length)) : std::string();
+}
+
+bool IsChildRun(int argc, char** argv, const char* flag) {
+    return argc == 3 && std::string(argv[1]) == flag;
+}
+
+void RunsInChildren(benchmark::internal::Benchmark* benchmark, int repetitions) {
+    benchmark->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace rn::bench

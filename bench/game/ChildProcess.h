@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
 
@@ -14,5 +16,14 @@ struct ChildRun {
 
 // Runs argv[0] (a path) with the rest as its arguments; its standard error goes nowhere.
 ChildRun RunChild(const std::vector<std::string>& argv);
+
+// This program's own file, to start it again as a child; empty when it cannot be found.
+std::string ThisProgram();
+
+// Whether this run is a child started as `program <flag> <argument>`.
+bool IsChildRun(int argc, char** argv, const char* flag);
+
+// A benchmark whose every repetition is one run of a child, timed by hand in milliseconds.
+void RunsInChildren(benchmark::internal::Benchmark* benchmark, int repetitions);
 
 }  // namespace rn::bench

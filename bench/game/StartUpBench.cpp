@@ -43,13 +43,11 @@ void Mark(const char* step) {
 }
 
 void StartUpToFirstFrame(benchmark::State& state) {
-    char self[4096];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) {
+    const std::string program = ThisProgram();
+    if (program.empty()) {
         state.SkipWithError("cannot find this program to start it again");
         return;
     }
-    const std::string program(self, static_cast<std::size_t>(length));
     std::map<std::string, double> stepTotals;
     for (auto _ : state) {
         ScratchFolder data;
@@ -79,16 +77,11 @@ void StartUpToFirstFrame(benchmark::State& state) {
 }  // namespace
 
 void RegisterStartUpBenchmarks() {
-    benchmark::RegisterBenchmark("StartUpToFirstFrame", StartUpToFirstFrame)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(10)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMillisecond);
+    RunsInChildren(benchmark::RegisterBenchmark("StartUpToFirstFrame", StartUpToFirstFrame), 10);
 }
 
 bool IsFirstFrameChild(int argc, char** argv) {
-    return argc == 3 && std::string(argv[1]) == kChildFlag;
+    return IsChildRun(argc, argv, kChildFlag);
 }
 
 // The steps of a plain start (no flags): the program's main, then its game loop up to the

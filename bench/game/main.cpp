@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
     if (rn::bench::IsFirstFrameChild(argc, argv)) {
         return rn::bench::RunFirstFrameChild(argv);
     }
+    if (rn::bench::IsFirstLoadChild(argc, argv)) {
+        return rn::bench::RunFirstLoadChild(argv);
+    }
     const std::optional<std::string> resultsFile = TakeResultsFile(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <glm/gtc/constants.hpp>
 
@@ -30,30 +31,91 @@ float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     return glm::distance(p, a + ab * t);
 }
 
+// Blends `color` over one pixel, `coverage` of it. A fully covered pixel of an opaque colour is
+// that colour, whatever lay below; a fully covered one of a see-through colour mostly lies on the
+// same colour as the pixel before, so the last such blend is kept.
+class PixelBlend {
+public:
+    explicit PixelBlend(const glm::vec4& color)
+        : color_(color), opaque_(color.w >= 1.0f), solid_(ColorToBytes(color)) {}
+    void operator()(glm::u8vec4& pixel, float coverage) {
+        if (coverage < 1.0f) {
+            pixel = Blended(pixel, color_.w * coverage);
+        } else if (opaque_) {
+            pixel = solid_;
+        } else {
+            if (!lastBelow_ || *lastBelow_ != pixel) {
+                lastBelow_ = pixel;
+                lastBlended_ = Blended(pixel, color_.w);
+            }
+            pixel = lastBlended_;
+        }
+    }
+
+private:
+    glm::u8vec4 Blended(const glm::u8vec4& below, float alpha) const {
+        return ColorToBytes(Over({glm::vec3(color_), alpha}, BytesToColor(below)));
+    }
+
+    glm::vec4 color_;
+    bool opaque_;
+    glm::u8vec4 solid_;
+    std::optional<glm::u8vec4> lastBelow_;
+    glm::u8vec4 lastBlended_{};
+};
+
+// Square blocks of pixels asked about as one: a distance changes no faster than the point it is
+// asked for moves, so the distance at a block's middle tells whether all of the block lies inside
+// the shape or outside its soft edge, and only the blocks on the edge are done pixel by pixel.
+constexpr int kBlock = 8;
+constexpr float kRoundingMargin = 1e-3f;
+
+// Covers the pixels of [min, max] by how far inside the shape (negative distance) their centres
+// lie. A template rather than a std::function: the distance is asked for at every pixel, and a
+// picture is tens of thousands of them.
+template <typename SignedDistance>
+void Cover(Texture& target, glm::vec2 min, glm::vec2 max, const SignedDistance& signedDistance,
+           const glm::vec4& color) {
+    // One pixel of margin leaves room for the soft edge.
+    const int x0 = std::max(static_cast<int>(std::floor(min.x)) - 1, 0);
+    const int y0 = std::max(static_cast<int>(std::floor(min.y)) - 1, 0);
+    const int x1 = std::min(static_cast<int>(std::ceil(max.x)) + 1, target.width() - 1);
+    const int y1 = std::min(static_cast<int>(std::ceil(max.y)) + 1, target.height() - 1);
+    PixelBlend blend(color);
+    auto& pixels = target.mutablePixels();
+    const auto pixel = [&](int x, int y) -> glm::u8vec4& {
+        return pixels[static_cast<std::size_t>(y) * target.width() + x];
+    };
+    for (int blockY = y0; blockY <= y1; blockY += kBlock) {
+        const int lastY = std::min(blockY + kBlock - 1, y1);
+        for (int blockX = x0; blockX <= x1; blockX += kBlock) {
+            const int lastX = std::min(blockX + kBlock - 1, x1);
+            // The middle of the block's pixel centres, and how far its farthest centre lies.
+            const glm::vec2 middle{(blockX + lastX + 1) * 0.5f, (blockY + lastY + 1) * 0.5f};
+            const float reach =
+                glm::length(glm::vec2(lastX - blockX, lastY - blockY) * 0.5f) + kRoundingMargin;
+            const float distance = signedDistance(middle);
+            if (distance - reach >= 0.5f) {
+                continue;
+            }
+            const bool inside = distance + reach <= -0.5f;
+            for (int y = blockY; y <= lastY; ++y) {
+                for (int x = blockX; x <= lastX; ++x) {
+                    const float coverage =
+                        inside ? 1.0f : glm::clamp(0.5f - signedDistance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
+                    if (coverage > 0.0f) {
+                        blend(pixel(x, y), coverage);
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void TexturePainter::Clear(const glm::vec4& color) {
     std::fill(target_.mutablePixels().begin(), target_.mutablePixels().end(), ColorToBytes(color));
-}
-
-void TexturePainter::Cover(glm::vec2 min, glm::vec2 max,
-                           const std::function<float(glm::vec2)>& signedDistance, const glm::vec4& color) {
-    // One pixel of margin leaves room for the soft edge.
-    const int x0 = std::max(static_cast<int>(std::floor(min.x)) - 1, 0);
-    const int y0 = std::max(static_cast<int>(std::floor(min.y)) - 1, 0);
-    const int x1 = std::min(static_cast<int>(std::ceil(max.x)) + 1, target_.width() - 1);
-    const int y1 = std::min(static_cast<int>(std::ceil(max.y)) + 1, target_.height() - 1);
-    auto& pixels = target_.mutablePixels();
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const float coverage = glm::clamp(0.5f - signedDistance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
-            if (coverage <= 0.0f) {
-                continue;
-            }
-            glm::u8vec4& pixel = pixels[static_cast<std::size_t>(y) * target_.width() + x];
-            pixel = ColorToBytes(Over({glm::vec3(color), color.w * coverage}, BytesToColor(pixel)));
-        }
-    }
 }
 
 void TexturePainter::FillRect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& color,
@@ -62,7 +124,7 @@ void TexturePainter::FillRect(const glm::vec2& min, const glm::vec2& max, const 
     const glm::vec2 half = glm::abs(max - min) * 0.5f;
     const float radius = glm::clamp(cornerRadius, 0.0f, std::min(half.x, half.y));
     Cover(
-        center - half, center + half,
+        target_, center - half, center + half,
         [=](glm::vec2 p) {
             const glm::vec2 q = glm::abs(p - center) - half + radius;
             return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
@@ -72,15 +134,15 @@ void TexturePainter::FillRect(const glm::vec2& min, const glm::vec2& max, const 
 
 void TexturePainter::FillCircle(const glm::vec2& center, float radius, const glm::vec4& color) {
     Cover(
-        center - radius, center + radius, [=](glm::vec2 p) { return glm::distance(p, center) - radius; },
-        color);
+        target_, center - radius, center + radius,
+        [=](glm::vec2 p) { return glm::distance(p, center) - radius; }, color);
 }
 
 void TexturePainter::FillEllipse(const glm::vec2& center, const glm::vec2& radii, const glm::vec4& color) {
     const glm::vec2 r = glm::max(glm::abs(radii), glm::vec2(1e-3f));
     // Scaled-circle distance: close enough near the edge, which is all the soft edge needs.
     Cover(
-        center - r, center + r,
+        target_, center - r, center + r,
         [=](glm::vec2 p) { return (glm::length((p - center) / r) - 1.0f) * std::min(r.x, r.y); }, color);
 }
 
@@ -88,7 +150,7 @@ void TexturePainter::FillRing(const glm::vec2& center, float radius, float thick
                               const glm::vec4& color) {
     const float outer = radius + thickness * 0.5f;
     Cover(
-        center - outer, center + outer,
+        target_, center - outer, center + outer,
         [=](glm::vec2 p) { return std::abs(glm::distance(p, center) - radius) - thickness * 0.5f; }, color);
 }
 
@@ -96,7 +158,7 @@ void TexturePainter::DrawLine(const glm::vec2& from, const glm::vec2& to, float 
                               const glm::vec4& color) {
     const float half = thickness * 0.5f;
     Cover(
-        glm::min(from, to) - half, glm::max(from, to) + half,
+        target_, glm::min(from, to) - half, glm::max(from, to) + half,
         [=](glm::vec2 p) { return SegmentDistance(p, from, to) - half; }, color);
 }
 
@@ -108,7 +170,7 @@ void TexturePainter::DrawArc(const glm::vec2& center, float radius, float fromDe
     const glm::vec2 end = center + radius * glm::vec2(std::cos(from + sweep), std::sin(from + sweep));
     const float half = thickness * 0.5f;
     Cover(
-        center - radius - half, center + radius + half,
+        target_, center - radius - half, center + radius + half,
         [=](glm::vec2 p) {
             const glm::vec2 d = p - center;
             // How far round from the start this point lies, in [0, 2 pi).
@@ -132,7 +194,7 @@ void TexturePainter::FillPolygon(const std::vector<glm::vec2>& outline, const gl
         high = glm::max(high, point);
     }
     Cover(
-        low, high,
+        target_, low, high,
         [&outline](glm::vec2 p) {
             float nearest = std::numeric_limits<float>::max();
             bool inside = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -33,10 +32,6 @@ public:
     void FillPolygon(const std::vector<glm::vec2>& outline, const glm::vec4& color);
 
 private:
-    // Covers the pixels of [min, max] by how far inside the shape (negative distance) their centres lie.
-    void Cover(glm::vec2 min, glm::vec2 max, const std::function<float(glm::vec2)>& signedDistance,
-               const glm::vec4& color);
-
     Texture& target_;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Png.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureBuilder.h"
@@ -246,6 +247,28 @@ TEST_F(SceneImage, LinesAreTexturedTintedAndClosedIntoLoops) {
     EXPECT_THAT(at(open, {-2, 0, 0}), NearColor(Bytes({0, 0, 0}))) << "not closed yet";
     line.SetLoop(true);
     EXPECT_THAT(at(RenderPicture(), {-2, 0, 0}), NearColor(Bytes({0, 1, 0})));
+}
+
+TEST_F(SceneImage, SidesSeenEdgeOnCatchMoreSkyLightSoUnlitFiguresKeepAnOutline) {
+    rn::Camera& camera = MakeCamera({0, 0, -12}, {0, 0, 0, 1});
+    RenderSettings::ambientSkyColor = glm::vec3(0.4f);  // the ambient alone, the same from all round
+    RenderSettings::ambientGroundColor = glm::vec3(0.4f);
+    GameObject* ball = GameObject::Create("ball");
+    auto& renderer = ball->AddComponent<MeshRenderer>();
+    renderer.SetMesh(MeshBuilder().AddSphere(3.0f, 64, 32).Build("ball"));
+    renderer.SetSharedMaterial(std::make_shared<Material>(Shader::Find("Standard")));
+
+    const Picture picture = RenderPicture();
+    auto at = [&](float x) {
+        const glm::vec3 onBall{x, 0.0f, -std::sqrt(9.0f - x * x)};
+        return picture.At(glm::vec2(camera.WorldToScreenPoint(onBall)));
+    };
+    const glm::ivec4 middle = at(0.0f);
+    EXPECT_THAT(middle, NearColor(Bytes(glm::vec3(0.4f)))) << "face on: the ambient alone";
+    for (const float side : {-1.0f, 1.0f}) {
+        EXPECT_GT(at(side * 2.6f).x, at(side * 1.5f).x) << "side " << side;
+        EXPECT_GT(at(side * 2.6f).x, middle.x + 10) << "side " << side;
+    }
 }
 
 }  // namespace

@@ -47,7 +47,11 @@ uniform vec3 uEmission;
 const int kMaxPointLights = 8;
 // Light reaching a surface at right angles still gives some light: soft, low-poly friendly.
 const float kWrap = 0.25;
+// Surfaces seen edge on catch a little more of the sky, so dark figures keep an outline at night.
+const float kRim = 0.5;
+const float kRimFalloff = 3.0;
 
+uniform vec3 uEye;  // the camera's position
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uSunDirection;  // towards the sun
@@ -67,7 +71,6 @@ const int kMaxZones = 8;
 const float kZoneRim = 0.1;
 const float kZoneFill = 0.35;
 
-uniform vec3 uEye;
 uniform int uZoneCount;
 uniform vec4 uZoneSphere[kMaxZones];  // xyz centre, w radius
 uniform vec4 uZoneColor[kMaxZones];
@@ -96,6 +99,8 @@ void main() {
     vec3 n = normalize(vNormal);
     vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     light += uSunColor * Diffuse(n, uSunDirection);
+    float facing = max(dot(n, normalize(uEye - vWorldPosition)), 0.0);
+    light += uAmbientSky * kRim * pow(1.0 - facing, kRimFalloff);
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLight = uPointPosition[i].xyz - vWorldPosition;
         float distance = length(toLight);

@@ -14,7 +14,7 @@ namespace {
 
 // Just over the ground so the shadow never flickers against it.
 constexpr float kShadowLift = 0.02f;
-constexpr glm::vec4 kShadowColor{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr glm::vec4 kShadowColor{0.0f, 0.0f, 0.0f, 0.75f};
 constexpr glm::vec4 kZoneColor{1.0f, 0.26f, 0.16f, 0.75f};
 constexpr int kShadowOrder = -2;
 

@@ -7,6 +7,7 @@
 #include "game/content/PaintedSprite.h"
 #include "game/frame/AbilityTipe.h"
 #include "game/hud/HudIcons.h"
+#include "game/hud/Palette.h"
 #include "game/menu/ScrollContainer.h"
 
 namespace {
@@ -15,9 +16,7 @@ constexpr glm::vec2 kMid{kPaintedSpriteSize * 0.5f, kPaintedSpriteSize * 0.5f};
 
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kSlate{0.30f, 0.33f, 0.42f, 1.0f};
-constexpr glm::vec4 kGreen{0.22f, 0.70f, 0.32f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.78f, 0.16f, 1.0f};
-constexpr glm::vec4 kDarkGold{0.72f, 0.48f, 0.06f, 1.0f};
 constexpr glm::vec4 kTeal{0.15f, 0.70f, 0.80f, 1.0f};
 constexpr glm::vec4 kViolet{0.62f, 0.38f, 0.95f, 1.0f};
 constexpr glm::vec4 kRed{0.88f, 0.22f, 0.22f, 1.0f};
@@ -29,52 +28,23 @@ glm::vec2 OnCircle(float radius, float degrees) {
 
 }  // namespace
 
-const rn::Sprite& AbilityIcons::Lock() {
-    static const rn::Sprite sprite = PaintedSprite("AbilityLock", [](rn::TexturePainter& paint) {
-        paint.DrawArc({64, 70}, 26.0f, 0.0f, 180.0f, 12.0f, kWhite);
-        paint.DrawLine({38, 70}, {38, 60}, 12.0f, kWhite);
-        paint.DrawLine({90, 70}, {90, 60}, 12.0f, kWhite);
-        paint.FillRect({24, 12}, {104, 66}, kWhite, 10.0f);
-        paint.FillCircle({64, 44}, 9.0f, glm::vec4(0.0f, 0.0f, 0.0f, 0.45f));
-        paint.DrawLine({64, 40}, {64, 26}, 7.0f, glm::vec4(0.0f, 0.0f, 0.0f, 0.45f));
-    });
-    return sprite;
-}
-
 const rn::Sprite& AbilityIcons::NotOwned() {
     static const rn::Sprite sprite = PaintedSprite("AbilityNotOwned", [](rn::TexturePainter& paint) {
+        // The scroll still to be had: grey paper between two rods.
         paint.FillCircle(kMid, 60.0f, kSlate);
-        paint.FillRing(kMid, 34.0f, 9.0f, kWhite);
+        paint.FillRect({38, 34}, {90, 94}, {0.78f, 0.80f, 0.86f, 1.0f}, 4.0f);
+        paint.DrawLine({30, 96}, {98, 96}, 10.0f, {0.50f, 0.53f, 0.62f, 1.0f});
+        paint.DrawLine({30, 32}, {98, 32}, 10.0f, {0.50f, 0.53f, 0.62f, 1.0f});
+        paint.DrawLine({48, 76}, {80, 76}, 5.0f, kSlate);
+        paint.DrawLine({48, 62}, {80, 62}, 5.0f, kSlate);
+        paint.DrawLine({48, 48}, {72, 48}, 5.0f, kSlate);
     });
     return sprite;
 }
 
 const rn::Sprite& AbilityIcons::Owned() {
-    static const rn::Sprite sprite = PaintedSprite("AbilityOwned", [](rn::TexturePainter& paint) {
-        paint.FillCircle(kMid, 60.0f, kGreen);
-        paint.DrawLine({32, 66}, {54, 42}, 14.0f, kWhite);
-        paint.DrawLine({54, 42}, {98, 88}, 14.0f, kWhite);
-    });
-    return sprite;
-}
-
-const rn::Sprite& AbilityIcons::Frame() {
-    static const rn::Sprite sprite = PaintedSprite("AbilityFrame", [](rn::TexturePainter& paint) {
-        paint.FillRing(kMid, 56.0f, 6.0f, kGold);
-        for (float degrees = 45.0f; degrees < 360.0f; degrees += 90.0f) {
-            paint.FillCircle(OnCircle(56.0f, degrees), 9.0f, kGold);
-        }
-    });
-    return sprite;
-}
-
-const rn::Sprite& AbilityIcons::Offer() {
-    static const rn::Sprite sprite = PaintedSprite("AbilityOffer", [](rn::TexturePainter& paint) {
-        paint.FillCircle(kMid, 60.0f, kDarkGold);
-        paint.FillCircle(kMid, 52.0f, kGold);
-        paint.DrawLine({64, 34}, {64, 94}, 16.0f, kWhite);
-        paint.DrawLine({34, 64}, {94, 64}, 16.0f, kWhite);
-    });
+    static const rn::Sprite sprite = PaintedSprite(
+        "AbilityOwned", [](rn::TexturePainter& paint) { HudIcons::PaintTick(paint, Palette::kOwned); });
     return sprite;
 }
 

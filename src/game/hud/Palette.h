@@ -8,9 +8,8 @@ namespace Palette {
 
 // Surfaces
 inline constexpr glm::vec4 kPanel{0.11f, 0.13f, 0.21f, 1.0f};
-inline constexpr glm::vec4 kPanelSheer{0.11f, 0.13f, 0.21f, 0.95f};  // over the field or the menu stage
-inline constexpr glm::vec4 kRow{0.16f, 0.18f, 0.28f, 1.0f};          // an entry on a panel, a button on a bar
-inline constexpr glm::vec4 kTrack{0.05f, 0.06f, 0.10f, 1.0f};        // under a progress bar
+inline constexpr glm::vec4 kRow{0.16f, 0.18f, 0.28f, 1.0f};    // an entry on a panel, a button on a bar
+inline constexpr glm::vec4 kTrack{0.05f, 0.06f, 0.10f, 1.0f};  // under a progress bar
 // Behind a counter over the field: dark enough for white text on a bright day, light enough to be
 // seen on a night field.
 inline constexpr glm::vec4 kShade{0.07f, 0.09f, 0.18f, 0.62f};

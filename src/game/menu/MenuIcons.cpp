@@ -1,7 +1,6 @@
 #include "game/menu/MenuIcons.h"
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -26,14 +25,6 @@ constexpr glm::vec4 kBark{0.36f, 0.22f, 0.16f, 1.0f};
 constexpr glm::vec4 kPetal{1.0f, 0.80f, 0.87f, 1.0f};
 constexpr glm::vec4 kPetalDeep{0.96f, 0.56f, 0.70f, 1.0f};
 constexpr glm::vec4 kPollen{1.0f, 0.90f, 0.45f, 1.0f};
-
-// A shape drawn twice, dark and a little larger first, so it reads on any background.
-void Outlined(rn::TexturePainter& paint,
-              const std::function<void(rn::TexturePainter&, float, glm::vec4)>& shape, glm::vec4 fill,
-              float outline) {
-    shape(paint, outline, kInk);
-    shape(paint, 0.0f, fill);
-}
 
 void Blossom(rn::TexturePainter& paint, glm::vec2 center, float size, float turn) {
     for (int petal = 0; petal < 5; ++petal) {
@@ -136,22 +127,6 @@ const rn::Sprite& MenuIcons::LevelStar() {
     return sprite;
 }
 
-const rn::Sprite& MenuIcons::Lock() {
-    static const rn::Sprite sprite = PaintedSprite("MenuLock", [](rn::TexturePainter& p) {
-        Outlined(
-            p,
-            [](rn::TexturePainter& q, float grow, glm::vec4 color) {
-                q.DrawArc({kMid, 70.0f}, 26.0f, 0.0f, 180.0f, 12.0f + grow, color);
-                q.FillRect(glm::vec2(26.0f - grow / 2), glm::vec2(102.0f + grow / 2, 78.0f + grow / 2), color,
-                           10.0f);
-            },
-            kGold, 8.0f);
-        p.FillCircle({kMid, 52.0f}, 8.0f, kInk);
-        p.DrawLine({kMid, 48.0f}, {kMid, 36.0f}, 6.0f, kInk);
-    });
-    return sprite;
-}
-
 const rn::Sprite& MenuIcons::Trash() {
     static const rn::Sprite sprite = PaintedSprite("MenuTrash", [](rn::TexturePainter& p) {
         p.FillPolygon({{30, 92}, {98, 92}, {90, 12}, {38, 12}}, kWhite);
@@ -177,16 +152,6 @@ const rn::Sprite& MenuIcons::Speaker() {
         p.FillPolygon({{22, 48}, {44, 48}, {70, 24}, {70, 104}, {44, 80}, {22, 80}}, kWhite);
         p.DrawArc({70.0f, kMid}, 20.0f, -50.0f, 50.0f, 8.0f, kWhite);
         p.DrawArc({70.0f, kMid}, 36.0f, -50.0f, 50.0f, 8.0f, kWhite);
-    });
-    return sprite;
-}
-
-const rn::Sprite& MenuIcons::Plus() {
-    static const rn::Sprite sprite = PaintedSprite("MenuPlus", [](rn::TexturePainter& p) {
-        p.FillCircle({kMid, kMid}, 60.0f, {0.12f, 0.45f, 0.20f, 1.0f});
-        p.FillCircle({kMid, kMid}, 52.0f, kGreen);
-        p.DrawLine({kMid, 32.0f}, {kMid, 96.0f}, 16.0f, kWhite);
-        p.DrawLine({32.0f, kMid}, {96.0f, kMid}, 16.0f, kWhite);
     });
     return sprite;
 }

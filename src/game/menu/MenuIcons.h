@@ -24,12 +24,10 @@ const Icons& Currency();
 const rn::Sprite& Tab(MenuTabIndex::Tab tab);
 // Gold, so that a grey tint shows a star not earned.
 const rn::Sprite& LevelStar();
-const rn::Sprite& Lock();
 const rn::Sprite& Trash();
 const rn::Sprite& Power();
 // A loudspeaker with sound waves.
 const rn::Sprite& Speaker();
-const rn::Sprite& Plus();
 const rn::Sprite& Close();
 // A red disc with an exclamation mark.
 const rn::Sprite& Badge();

@@ -78,37 +78,3 @@ rn::Sprite PaintScrollIcon(const std::string& name, const ScrollIconRecipe& reci
         PaintSymbol(paint, recipe);
     });
 }
-
-const rn::Sprite& ScrollLockIcon() {
-    static const rn::Sprite sprite = PaintedSprite("ScrollLock", [](rn::TexturePainter& paint) {
-        paint.FillRing({64, 76}, 22.0f, 9.0f, {0.58f, 0.61f, 0.66f, 1.0f});
-        paint.FillRect({32, 18}, {96, 76}, {0.86f, 0.66f, 0.20f, 1.0f}, 8.0f);
-        paint.FillCircle({64, 54}, 8.0f, {0.22f, 0.16f, 0.08f, 1.0f});
-        paint.FillRect({60, 32}, {68, 52}, {0.22f, 0.16f, 0.08f, 1.0f}, 2.0f);
-    });
-    return sprite;
-}
-
-const rn::Sprite& ScrollTickIcon() {
-    static const rn::Sprite sprite = PaintedSprite("ScrollTick", [](rn::TexturePainter& paint) {
-        paint.DrawLine({24, 66}, {52, 36}, 16.0f, glm::vec4(1.0f));
-        paint.DrawLine({52, 36}, {104, 96}, 16.0f, glm::vec4(1.0f));
-    });
-    return sprite;
-}
-
-const rn::Sprite& ScrollFrameIcon() {
-    constexpr float kInset = 10.0f;
-    constexpr float kFar = kPaintedSpriteSize - kInset;
-    static const rn::Sprite sprite = PaintedSprite(
-        "ScrollFrame",
-        [](rn::TexturePainter& paint) {
-            // Round stroke ends make the corners.
-            paint.DrawLine({kInset, kInset}, {kFar, kInset}, 10.0f, glm::vec4(1.0f));
-            paint.DrawLine({kFar, kInset}, {kFar, kFar}, 10.0f, glm::vec4(1.0f));
-            paint.DrawLine({kFar, kFar}, {kInset, kFar}, 10.0f, glm::vec4(1.0f));
-            paint.DrawLine({kInset, kFar}, {kInset, kInset}, 10.0f, glm::vec4(1.0f));
-        },
-        glm::vec4(24.0f));
-    return sprite;
-}

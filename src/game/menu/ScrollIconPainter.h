@@ -20,10 +20,3 @@ struct ScrollIconRecipe {
 
 // Paints a scroll's picture into a texture of its own, named `name`.
 rn::Sprite PaintScrollIcon(const std::string& name, const ScrollIconRecipe& recipe);
-
-// The status of a scroll not owned, in its own colours.
-const rn::Sprite& ScrollLockIcon();
-// The status of an owned scroll; white, so the entry colours it.
-const rn::Sprite& ScrollTickIcon();
-// The selection frame: a white rounded outline whose corners stay round however it is stretched.
-const rn::Sprite& ScrollFrameIcon();

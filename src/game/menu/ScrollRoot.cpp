@@ -101,5 +101,6 @@ void ScrollRoot::ShowStatus(bool owned) {
         open->SetColor(Palette::kOwned);
     } else {
         open->SetSprite(locker);
+        open->SetColor(glm::vec4(1.0f));
     }
 }

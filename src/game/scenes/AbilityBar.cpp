@@ -42,18 +42,18 @@ Ability& AbilityButton(rn::Transform& panel, AbilityTipe ability, float x) {
                    HudIcons::Ability(AbilityTipe::Knife), HudIcons::Ability(AbilityTipe::SmokeBomb)};
     made.upgradeSprite = {AbilityIcons::NotOwned(), AbilityIcons::Owned()};
 
-    rn::Image& frame =
-        Picture("Frame", inside, Centered({0.0f, 0.0f}, glm::vec2(kButton + 28.0f)), AbilityIcons::Frame());
+    rn::Image& frame = Picture("Frame", inside, Centered({0.0f, 0.0f}, glm::vec2(kButton + 16.0f)),
+                               HudIcons::SelectionFrame(), kGold);
     frame.SetEnabled(false);
     made.frame = &frame;
     made.icon = &Picture("Icon", inside, Centered({0.0f, 6.0f}, glm::vec2(kButton - 50.0f)),
                          HudIcons::Ability(ability));
-    made.locker = &Picture("Locker", inside, At({0.0f, 0.0f}, {8.0f, 8.0f}, {64.0f, 64.0f}),
-                           AbilityIcons::Lock(), kLockUntilPlaced);
+    made.locker = &Picture("Locker", inside, At({0.0f, 0.0f}, {8.0f, 8.0f}, {64.0f, 64.0f}), HudIcons::Lock(),
+                           kLockUntilPlaced);
     made.upgrade = &Picture("Upgrade", inside, At({0.0f, 1.0f}, {-14.0f, 14.0f}, {56.0f, 56.0f}),
                             AbilityIcons::NotOwned());
     rn::Button& offer = IconButton("Offer" + std::string(EnumName(ability)), inside,
-                                   At({1.0f, 1.0f}, {18.0f, 18.0f}, {72.0f, 72.0f}), AbilityIcons::Offer());
+                                   At({1.0f, 1.0f}, {18.0f, 18.0f}, {72.0f, 72.0f}), HudIcons::Plus());
     offer.gameObject().SetActive(false);
     made.adButton = &offer;
 

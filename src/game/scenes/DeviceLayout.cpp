@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/ControlIcons.h"
 #include "game/hud/DeviceDetector.h"
+#include "game/hud/HudIcons.h"
 #include "game/hud/HudOrientation.h"
 #include "game/hud/ScreenControlButton.h"
 #include "game/scenes/UiParts.h"
@@ -98,9 +99,10 @@ rn::Template MobileInputCanvasTemplate() {
 
 DeviceDetector& BuildDeviceLayout(rn::Transform& hud, rn::Button& pauseButton) {
     rn::RectTransform* pausePlace = pauseButton.GetComponent<rn::RectTransform>();
-    rn::Button& exit = PlateButton(
-        "TrainingExit", hud,
-        At(kTopRight, pausePlace->anchoredPosition(), {260.0f, pausePlace->sizeDelta().y}), "Exit", kWarn);
+    rn::Button& exit =
+        SymbolPlateButton("TrainingExit", hud,
+                          At(kTopRight, pausePlace->anchoredPosition(), {260.0f, pausePlace->sizeDelta().y}),
+                          HudIcons::Exit(), "Exit", kWarn);
     rn::GameObject* holder = rn::GameObject::Create("DeviceDetector");
     DeviceDetector& detector = Dormant<DeviceDetector>(*holder);
     detector.mobileInputCanvasTemplate = MobileInputCanvasTemplate();

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GlobalGameBools.h"
 #include "game/hud/ControlButtonsManager.h"
 #include "game/hud/HudIcons.h"
 #include "game/hud/HudOrientation.h"
@@ -81,43 +82,46 @@ void BuildResultScreen(UIUpdateManager& hud, ControlButtonsManager& buttons) {
     dim.SetLayer(Layer::UI);
     Picture(dim, rn::Sprite{}, kDim, true);
 
-    rn::GameObject& panel =
-        Element("ResultPanel", gameOver.transform(), Centered({0.0f, 0.0f}, {1100.0f, 820.0f}));
+    // Without the double-reward offer the top and the bottom rows close up on its place, so no gap is
+    // left above the buttons.
+    constexpr float kCloseUpWithoutOffer = 40.0f;
+    const float closeUp = GlobalGameBools::gameInTest ? kCloseUpWithoutOffer : 0.0f;
+    rn::GameObject& panel = Element("ResultPanel", gameOver.transform(),
+                                    Centered({0.0f, 0.0f}, {1100.0f, 820.0f - 2.0f * closeUp}));
     panel.SetLayer(Layer::UI);
-    Picture(panel, HudIcons::Panel(), kPanelSheer, true);
+    Picture(panel, HudIcons::Panel(), kPanel, true);
     rn::Transform& inside = panel.transform();
 
-    hud.gameOver = &Label("Reason", inside, Centered({0.0f, 320.0f}, {1000.0f, 110.0f}), kTitle,
+    hud.gameOver = &Label("Reason", inside, Centered({0.0f, 320.0f - closeUp}, {1000.0f, 110.0f}), kTitle,
                           rn::TextAnchor::MiddleCenter, true);
     const float starX[3] = {-230.0f, 0.0f, 230.0f};
     const float starY[3] = {130.0f, 150.0f, 130.0f};
     const float starSize[3] = {190.0f, 220.0f, 190.0f};
     for (int i = 0; i < 3; ++i) {
-        hud.star[i] =
-            &Picture("Star" + std::to_string(i + 1), inside,
-                     Centered({starX[i], starY[i]}, {starSize[i], starSize[i]}), MenuIcons::LevelStar());
+        hud.star[i] = &Picture("Star" + std::to_string(i + 1), inside,
+                               Centered({starX[i], starY[i] - closeUp}, {starSize[i], starSize[i]}),
+                               MenuIcons::LevelStar());
     }
 
-    constexpr float kRewardY = -40.0f;
+    const float rewardY = -40.0f - closeUp;
     constexpr glm::vec2 kRewardIcon{90.0f, 90.0f};
     constexpr glm::vec2 kRewardLabel{230.0f, 90.0f};
-    Picture("CoinIcon", inside, Centered({-330.0f, kRewardY}, kRewardIcon), HudIcons::Coin());
+    Picture("CoinIcon", inside, Centered({-330.0f, rewardY}, kRewardIcon), HudIcons::Coin());
     hud.coinsForRound =
-        &Label("CoinsForRound", inside, {kCenter, kMiddleLeft, {-270.0f, kRewardY}, kRewardLabel}, kHeading,
+        &Label("CoinsForRound", inside, {kCenter, kMiddleLeft, {-270.0f, rewardY}, kRewardLabel}, kHeading,
                rn::TextAnchor::MiddleLeft, true);
-    Picture("GemIcon", inside, Centered({90.0f, kRewardY}, kRewardIcon), HudIcons::Gem());
-    hud.gemsForRound =
-        &Label("GemsForRound", inside, {kCenter, kMiddleLeft, {150.0f, kRewardY}, kRewardLabel}, kHeading,
-               rn::TextAnchor::MiddleLeft, true);
+    Picture("GemIcon", inside, Centered({90.0f, rewardY}, kRewardIcon), HudIcons::Gem());
+    hud.gemsForRound = &Label("GemsForRound", inside, {kCenter, kMiddleLeft, {150.0f, rewardY}, kRewardLabel},
+                              kHeading, rn::TextAnchor::MiddleLeft, true);
 
-    constexpr float kButtonsY = -300.0f;
+    const float buttonsY = -300.0f + closeUp;
     constexpr glm::vec2 kButtonSize{300.0f, 120.0f};
     buttons.doubleReward =
         &PlateButton("DoubleReward", inside, Centered({0.0f, -170.0f}, {520.0f, 100.0f}), "x2", kReward);
-    buttons.menu = &PlateButton("Menu", inside, Centered({-340.0f, kButtonsY}, kButtonSize), "Menu", kCalm);
+    buttons.menu = &PlateButton("Menu", inside, Centered({-340.0f, buttonsY}, kButtonSize), "Menu", kCalm);
     buttons.restart =
-        &PlateButton("Restart", inside, Centered({0.0f, kButtonsY}, kButtonSize), "Restart", kAccent);
-    buttons.next = &PlateButton("Next", inside, Centered({340.0f, kButtonsY}, kButtonSize), "Next", kGo);
+        &PlateButton("Restart", inside, Centered({0.0f, buttonsY}, kButtonSize), "Restart", kAccent);
+    buttons.next = &PlateButton("Next", inside, Centered({340.0f, buttonsY}, kButtonSize), "Next", kGo);
 }
 
 void FollowOrientation(rn::GameObject& holder, const UIUpdateManager& hud) {

@@ -99,17 +99,17 @@ rn::GameObject* MakeLevelButton() {
     Picture(*root, HudIcons::Panel(), kAccent, true);
     rn::Button& button = root->AddComponent<rn::Button>();
 
-    Label("Label", root->transform(), Centered({0.0f, 14.0f}, {kButtonSize, 120.0f}), kCaption,
+    Label("Label", root->transform(), Centered({0.0f, 20.0f}, {kButtonSize, 120.0f}), kCaption,
           rn::TextAnchor::MiddleCenter, true);
     LevelSelectionButton& selection = root->AddComponent<LevelSelectionButton>();
     selection.button = &button;
     for (int i = 0; i < 3; ++i) {
         selection.stars.push_back(&Picture("Star" + std::to_string(i + 1), root->transform(),
-                                           Centered({(i - 1) * 38.0f, -48.0f}, {36.0f, 36.0f}),
+                                           Centered({(i - 1) * 36.0f, -52.0f}, {34.0f, 34.0f}),
                                            MenuIcons::LevelStar()));
     }
     selection.locker =
-        &Picture("Lock", root->transform(), Centered({52.0f, 52.0f}, {36.0f, 36.0f}), MenuIcons::Lock());
+        &Picture("Lock", root->transform(), Centered({54.0f, 54.0f}, {34.0f, 34.0f}), HudIcons::Lock());
     root->AddComponent<ButtonAnimation>().anim = ButtonAnimation::Animation::Scale;
     return root;
 }

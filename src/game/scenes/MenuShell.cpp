@@ -136,7 +136,7 @@ void BuildTopBar(rn::Transform& main, MenuUI& menuUI) {
     targets.gemPos = gems.icon;
 
     rn::Button& more = IconButton("MoreGems", gems.plate->transform(),
-                                  At(kMiddleRight, {-14.0f, 0.0f}, {72.0f, 72.0f}), MenuIcons::Plus());
+                                  At(kMiddleRight, {-14.0f, 0.0f}, {72.0f, 72.0f}), HudIcons::Plus());
     more.gameObject().AddComponent<ButtonAnimation>().anim = ButtonAnimation::Animation::Scale;
     more.onClick().AddListener([shell = rn::Ref<MenuUI>(&menuUI)] {
         if (shell) {

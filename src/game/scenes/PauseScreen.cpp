@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/hud/ControlButtonsManager.h"
+#include "game/hud/HudIcons.h"
 #include "game/hud/HudOrientation.h"
 #include "game/hud/PauseManager.h"
 #include "game/scenes/UiParts.h"
@@ -46,11 +47,13 @@ rn::Button& BuildPauseScreen(ControlButtonsManager& resultButtons) {
     PlateButton("Sound", panel, Centered({0.0f, -60.0f}, kChoiceSize), "Sound on / off", kCalm)
         .onClick()
         .AddListener(&SoundManager::ToggleMute);
-    rn::Button& exit = PlateButton("Exit", panel, Centered({0.0f, -220.0f}, kChoiceSize), "Exit", kWarn);
+    rn::Button& exit = SymbolPlateButton("Exit", panel, Centered({0.0f, -220.0f}, kChoiceSize),
+                                         HudIcons::Exit(), "Exit", kWarn);
     // Over the pause screen's dimmed field, so that it lifts the pause it made.
-    rn::Button& pauseButton =
-        PlateButton("Pause", layer.transform(), At(kTopRight, {-kEdgeMargin, -kEdgeMargin}, kPauseButtonSize),
-                    "II", kCalm, kHeading);
+    rn::Button& pauseButton = PlateButton(
+        "Pause", layer.transform(), At(kTopRight, {-kEdgeMargin, -kEdgeMargin}, kPauseButtonSize), "", kCalm);
+    Picture("Symbol", pauseButton.transform(), Centered({0.0f, 0.0f}, kPauseButtonSize * 0.55f),
+            HudIcons::Pause());
 
     // The result buttons wire their exit when enabled, so they are enabled again to take it.
     resultButtons.exit = &exit;

@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/hud/HudIcons.h"
 #include "game/menu/ScrollContainer.h"
-#include "game/menu/ScrollIconPainter.h"
 #include "game/menu/ScrollManager.h"
 #include "game/menu/ScrollPopUp.h"
 #include "game/menu/ScrollRoot.h"
@@ -30,16 +29,17 @@ constexpr glm::vec2 kListSize{kEntryStep * kEntriesPerRow, 640.0f};
 constexpr glm::vec2 kPanelSize{760.0f, 740.0f};
 
 // Scroll texts wrap at the edge of their box.
-rn::Text& WrappedLabel(rn::GameObject& object, float fontSize, rn::TextAnchor alignment) {
-    rn::Text& text = Label(object, fontSize, alignment);
+rn::Text& WrappedLabel(rn::GameObject& object, float fontSize, rn::TextAnchor alignment, bool bold = false) {
+    rn::Text& text = Label(object, fontSize, alignment, bold);
     text.SetWordWrap(true);
     return text;
 }
 
-// A plate that takes clicks on the object's own layer, with a caption over it.
+// A plate that takes clicks on the object's own layer, with a bold caption over it like every plate's.
 rn::Button& CaptionedButton(rn::GameObject& object, glm::vec4 color, rn::Text** caption) {
     rn::Button& button = Plate(object, "", color);
-    *caption = &WrappedLabel(Stretched("Caption", object.transform()), kBody, rn::TextAnchor::MiddleCenter);
+    *caption =
+        &WrappedLabel(Stretched("Caption", object.transform()), kLabel, rn::TextAnchor::MiddleCenter, true);
     return button;
 }
 
@@ -52,14 +52,14 @@ rn::Template EntryTemplate(std::shared_ptr<const ScrollContainer> catalogue) {
         ScrollRoot& root = entry->AddComponent<ScrollRoot>();
         root.scrollButton = &entry->AddComponent<rn::Button>();
         root.scrollContainer = catalogue;
-        root.locker = ScrollLockIcon();
-        root.tick = ScrollTickIcon();
+        root.locker = HudIcons::Lock();
+        root.tick = HudIcons::Tick();
         rn::Transform& inside = entry->transform();
         root.scrollIcon =
             &Picture("Icon", inside, Centered({0.0f, 6.0f}, glm::vec2(kEntrySize - 36.0f)), rn::Sprite{});
         root.open = &Picture("Status", inside, At({1.0f, 0.0f}, {6.0f, -6.0f}, {56.0f, 56.0f}), rn::Sprite{});
         root.frame = &Picture("Frame", inside, Centered({0.0f, 0.0f}, glm::vec2(kEntrySize + 16.0f)),
-                              ScrollFrameIcon(), kGold);
+                              HudIcons::SelectionFrame(), kGold);
         return entry;
     };
 }
@@ -105,7 +105,7 @@ void BuildPanel(rn::Transform& parent, const std::shared_ptr<const ScrollContain
     rn::Canvas& canvas = panel.AddComponent<rn::Canvas>();
     canvas.SetEnabled(false);
     popUp.mainCanvas = &canvas;
-    Picture(panel, HudIcons::Panel(), kPanelSheer, true);
+    Picture(panel, HudIcons::Panel(), kPanel, true);
     rn::Transform& inside = panel.transform();
 
     popUp.scrollIcon = &Picture(Element("Picture", inside, Centered({-210.0f, 220.0f}, {260.0f, 260.0f})),

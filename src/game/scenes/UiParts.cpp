@@ -119,6 +119,23 @@ rn::Button& PlateButton(const std::string& name, rn::Transform& parent, const Pl
     return Plate(object, caption, color, fontSize);
 }
 
+rn::Button& SymbolPlateButton(const std::string& name, rn::Transform& parent, const Place& place,
+                              const rn::Sprite& symbol, const std::string& caption, glm::vec4 color) {
+    rn::Button& button = PlateButton(name, parent, place, "", color);
+    const float height = place.size.y;
+    const float symbolSize = height * 0.55f;
+    const float inset = height * 0.2f;
+    Picture("Symbol", button.transform(), {kMiddleLeft, kMiddleLeft, {inset, 0.0f}, glm::vec2(symbolSize)},
+            symbol);
+    const float captionLeft = inset + symbolSize;
+    Label(
+        "Caption", button.transform(),
+        {kMiddleLeft, kMiddleLeft, {captionLeft, 0.0f}, {place.size.x - captionLeft - inset * 0.5f, height}},
+        kLabel, rn::TextAnchor::MiddleCenter, true)
+        .SetText(caption);
+    return button;
+}
+
 rn::Button& IconButton(const std::string& name, rn::Transform& parent, const Place& place,
                        const rn::Sprite& icon) {
     rn::GameObject& object = Element(name, parent, place);

@@ -92,6 +92,7 @@ protected:
             cameraObject->SetTag("MainCamera");
             gameCam = &cameraObject->AddComponent<rn::Camera>();
             built = BuildGameHud(gameCam, kLevelCount);
+            BuildMoreInterface();
         });
         heard.Listen();
     }
@@ -105,6 +106,9 @@ protected:
         GlobalGameBools::trainLevel = false;
         rn::Application::platform = rn::RuntimePlatform::LinuxPlayer;
     }
+
+    // Called with the scene after the HUD and the result screen are built.
+    virtual void BuildMoreInterface() {}
 
     // For tables of cases: each case after the first starts from a fresh world.
     void StartOver() {

@@ -10,6 +10,7 @@
 namespace menu_test {
 namespace {
 
+using rn::test::ExpectTextsFit;
 using rn::test::Inside;
 using rn::test::kScreens;
 using rn::test::Overlap;
@@ -35,22 +36,6 @@ protected:
         return object ? object->GetComponent<rn::RectTransform>()->WorldRect() : rn::Rect{};
     }
 };
-
-// Every label under a shown canvas holds its text: nothing runs past its box.
-void ExpectTextsFit() {
-    for (rn::Canvas* canvas : rn::Canvas::RootCanvasesInDrawOrder()) {
-        for (const rn::CanvasElement& element : canvas->LayOut()) {
-            auto* text = dynamic_cast<rn::Text*>(element.graphic);
-            if (!text || text->text().empty() || text->wordWrap()) {
-                continue;
-            }
-            const rn::Rect box = text->GetComponent<rn::RectTransform>()->rect();
-            const glm::vec2 block = text->Layout().size;
-            EXPECT_LE(block.x, box.width + 0.5f) << '"' << text->text() << "\" is too long for its label";
-            EXPECT_LE(block.y, box.height + 0.5f) << '"' << text->text() << "\" is too tall for its label";
-        }
-    }
-}
 
 TEST_F(MenuLayout, EveryPageFitsEveryScreenShapeClearOfTheBars) {
     for (const ScreenCase& screen : kScreens) {

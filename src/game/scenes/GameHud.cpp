@@ -13,6 +13,7 @@
 #include "game/hud/ControlButtonsManager.h"
 #include "game/hud/HudIcons.h"
 #include "game/hud/HudOrientation.h"
+#include "game/hud/LabelBacking.h"
 #include "game/hud/UIUpdateManager.h"
 #include "game/menu/MenuIcons.h"
 #include "game/scenes/GameLayers.h"
@@ -60,8 +61,15 @@ void BuildGamePlay(UIUpdateManager& hud) {
     hud.canvasGamePlay = &gamePlay;
     hud.coins = &Counter("CoinsCounter", root, 0, kCounterSize.y, HudIcons::Coin());
     hud.gems = &Counter("GemsCounter", root, 1, kCounterSize.y, HudIcons::Gem());
+    // Made first so it is drawn under the words.
+    rn::GameObject& comboBacking =
+        Element("ComboBacking", root, {kTopCenter, kTopCenter, kComboLandscape, {}});
+    Picture(comboBacking, HudIcons::Panel(), kShade);
     hud.combo = &Label("Combo", root, {kTopCenter, kTopCenter, kComboLandscape, {1110.0f, 120.0f}}, kHeading,
                        rn::TextAnchor::MiddleCenter, true);
+    LabelBacking& backing = comboBacking.AddComponent<LabelBacking>();
+    backing.label = hud.combo;
+    backing.sideMargin = 40.0f;
 
     // Shown once the ninja is on the field.
     rn::Canvas& canvasUI = NestedCanvas("CanvasUI", root, false);

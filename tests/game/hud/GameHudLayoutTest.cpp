@@ -258,6 +258,33 @@ TEST_F(GameHudLayout, TurningThePhoneDuringALevelLaysTheInterfaceOutAgain) {
     EXPECT_EQ(combo.anchoredPosition(), sideways);
 }
 
+TEST_F(GameHudLayout, TheLevelNameHasAShadedPlateAsWideAsItsWordsThatFollowsItAndGoesWithThem) {
+    for (const ScreenCase& screen : {kScreens[0], kScreens[5]}) {
+        SCOPED_TRACE(screen.what);
+        StartOver();
+        rn::Screen::width = screen.width;
+        rn::Screen::height = screen.height;
+        StartLevel();
+        RunFrames(1);
+        rn::GameObject* backing = rn::GameObject::Find("ComboBacking");
+        ASSERT_NE(backing, nullptr);
+        rn::Text& combo = *hud().combo;
+        ASSERT_EQ(combo.text(), "Level 1");
+        EXPECT_TRUE(backing->GetComponent<rn::Image>()->enabled());
+        const rn::Rect plate = WorldRectOf(backing->transform());
+        const rn::Rect label = WorldRectOf(combo.transform());
+        EXPECT_NEAR(plate.center().x, label.center().x, 0.5f);
+        EXPECT_NEAR(plate.center().y, label.center().y, 0.5f);
+        const float scale = label.width / combo.GetComponent<rn::RectTransform>()->rect().width;
+        EXPECT_GT(plate.width, combo.Layout().size.x * scale) << "the words stick out";
+        EXPECT_LT(plate.width, label.width / 2.0f) << "a short name gets a short plate";
+
+        EventSender::playerInstalled.Raise();  // the name goes
+        RunFrames(1);
+        EXPECT_FALSE(backing->GetComponent<rn::Image>()->enabled());
+    }
+}
+
 TEST_F(GameHudLayout, TheResultScreenStartsHiddenAndTheCountersStartEmpty) {
     hudAlone = true;  // the ability buttons would select the attack and fill the counter
     StartLevel();

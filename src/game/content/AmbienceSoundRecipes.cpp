@@ -3,7 +3,6 @@
 
 #include "game/content/SoundRecipes.h"
 #include "game/content/SynthFilter.h"
-#include "game/content/SynthInstruments.h"
 #include "game/content/SynthSources.h"
 
 namespace recipes {
@@ -92,78 +91,6 @@ Signal Cricket(float loopSeconds, float carrier, float chirpEvery, int pulses, f
 }
 
 }  // namespace
-
-Signal MenuSound() {
-    // A calm tune in D major, a phrase and its answer over eight chords, so that it takes a while to
-    // come round: mallet melody with a soft echo, pad chords and a mallet bass. The answer sits lower,
-    // in longer notes, and leads back into the start.
-    constexpr float kBeat = 60.0f / 90.0f;
-    constexpr int kBars = 8;
-    constexpr float kBarBeats = 4.0f;
-    constexpr float kLoop = kBars * kBarBeats * kBeat;
-    struct Note {
-        float beat;
-        int note;
-    };
-    constexpr Note kMelody[] = {// D, Bm, G, A
-                                {0, 81},
-                                {1, 78},
-                                {1.5, 76},
-                                {2, 74},
-                                {3, 76},
-                                {4, 78},
-                                {5, 81},
-                                {5.5, 83},
-                                {6, 81},
-                                {7, 78},
-                                {8, 76},
-                                {8.5, 74},
-                                {9, 71},
-                                {10, 74},
-                                {11, 76},
-                                {12, 78},
-                                {12.5, 76},
-                                {13, 74},
-                                {14, 71},
-                                {15, 69},
-                                // Bm, G, D, A
-                                {16, 71},
-                                {17, 74},
-                                {18, 78},
-                                {19.5, 76},
-                                {20, 74},
-                                {21, 71},
-                                {22, 69},
-                                {23, 71},
-                                {24, 74},
-                                {25, 78},
-                                {25.5, 81},
-                                {26, 78},
-                                {27, 76},
-                                {28, 76},
-                                {29, 69},
-                                {30, 73},
-                                {31, 76}};
-    constexpr Note kBass[] = {{0, 50},  {2, 45},  {4, 47},  {6, 42},  {8, 43},  {10, 50}, {12, 45}, {14, 40},
-                              {16, 47}, {18, 42}, {20, 43}, {22, 50}, {24, 50}, {26, 45}, {28, 45}, {30, 40}};
-    const std::vector<int> chords[kBars] = {{62, 66, 69, 76}, {59, 62, 66, 69}, {55, 59, 62, 66},
-                                            {57, 62, 64, 69}, {59, 62, 66, 71}, {55, 59, 62, 67},
-                                            {57, 62, 66, 69}, {57, 61, 64, 69}};
-
-    Signal music(SampleCount(kLoop), 0.0f);
-    for (const Note& n : kMelody) {
-        const Signal mallet = Mallet(NoteFrequency(n.note), 1.6f);
-        MixLooped(music, mallet, n.beat * kBeat, 0.6f);
-        MixLooped(music, mallet, (n.beat + 0.75f) * kBeat, 0.2f);  // echo
-    }
-    for (const Note& n : kBass) {
-        MixLooped(music, Mallet(NoteFrequency(n.note), 2.0f), n.beat * kBeat, 0.45f);
-    }
-    for (int bar = 0; bar < kBars; ++bar) {
-        MixLooped(music, Pad(chords[bar], 5.0f * kBeat), (kBarBeats * bar - 0.3f) * kBeat + kLoop, 0.5f);
-    }
-    return music;
-}
 
 Signal SeaSound() {
     // Two waves per loop: each swells, breaks with a hiss of foam and washes back.

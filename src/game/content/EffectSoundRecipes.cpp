@@ -52,7 +52,7 @@ Signal MetalHit(float pitch, float ring, float seconds, std::uint32_t seed) {
 
 Signal NoiseSound() {
     // A bin knocked over: a clang, then its lid rattling faster and faster as it settles.
-    Signal bin = MetalHit(310.0f, 0.7f, 1.0f, 81);
+    Signal bin = MetalHit(310.0f, 1.0f, 1.0f, 81);
     float gap = 0.16f;
     float at = 0.12f;
     float loudness = 0.55f;
@@ -62,6 +62,7 @@ Signal NoiseSound() {
         gap *= 0.72f;
         loudness *= 0.82f;
     }
+    Saturate(bin, 4.0f);
     FadeEdges(bin, 0.0f, 0.05f);
     return bin;
 }
@@ -71,11 +72,18 @@ Signal StepSound() {
     constexpr float kLoop = 1.0f;
     Signal steps(SampleCount(kLoop), 0.0f);
     for (int foot = 0; foot < 2; ++foot) {
-        constexpr float kStep = 0.16f;
-        Signal fall =
-            Burst(kStep, FilterType::LowPass, Sweep({{0.0f, 700.0f}, {kStep, 200.0f}}), 0.1f, 91 + foot);
-        MixInto(fall, Ring({{55.0f + 6.0f * foot, 1.0f, 0.08f}}, kStep), 0.0f, 0.6f);
+        // The foot rolls from heel to toe: a pat that holds a moment before it dies, and the sole's scuff.
+        constexpr float kStep = 0.2f;
+        Signal fall = WhiteNoise(kStep, 91 + foot);
+        ApplyFilter(fall, FilterType::LowPass, Sweep({{0.0f, 900.0f}, {kStep, 250.0f}}));
+        ApplyGain(fall, Curve({{0.0f, 0.0f}, {0.004f, 1.0f}, {0.06f, 0.6f}, {0.17f, 0.0f}}));
+        Signal scuff = WhiteNoise(kStep, 93 + foot);
+        ApplyFilter(scuff, FilterType::BandPass, 900.0f, 1.2f);
+        ApplyGain(scuff, Curve({{0.0f, 0.0f}, {0.01f, 1.0f}, {0.08f, 0.3f}, {0.13f, 0.0f}}));
+        MixInto(fall, scuff, 0.0f, 0.6f);
+        MixInto(fall, Ring({{55.0f + 6.0f * foot, 1.0f, 0.12f}}, kStep), 0.0f, 0.3f);
         FadeEdges(fall, 0.002f, 0.02f);
+        Saturate(fall, 3.0f);  // soft, but dense enough to be heard at the steps' low volume
         MixInto(steps, fall, 0.05f + 0.5f * foot, foot == 0 ? 1.0f : 0.85f);
     }
     steps.resize(SampleCount(kLoop));
@@ -95,7 +103,7 @@ Signal CarAlarmSound() {
     const float seconds = kTurn * kTurns;
     Signal alarm = Tone(Wave::Square, Curve(pitch, Curve::Shape::Linear), seconds);
     MixInto(alarm, Tone(Wave::Saw, Curve(pitch, Curve::Shape::Linear), seconds), 0.0f, 0.4f);
-    ApplyFilter(alarm, FilterType::LowPass, 3200.0f);
+    ApplyFilter(alarm, FilterType::LowPass, 4000.0f);
     FadeEdges(alarm, 0.01f, 0.03f);
     return alarm;
 }
@@ -106,11 +114,12 @@ Signal SwordSound() {
     Signal sword = Swish({kSeconds, Sweep({{0.0f, 600.0f}, {0.14f, 2800.0f}, {kSeconds, 1100.0f}}), 1.8f,
                           Curve({{0.0f, 0.0f}, {0.12f, 1.0f}, {0.2f, 0.6f}, {kSeconds, 0.0f}}), 101});
     Signal air =
-        Swish({kSeconds, 6000.0f, 0.7f, Curve({{0.0f, 0.0f}, {0.13f, 1.0f}, {kSeconds, 0.0f}}), 102});
+        Swish({kSeconds, 3800.0f, 0.9f, Curve({{0.0f, 0.0f}, {0.13f, 1.0f}, {kSeconds, 0.0f}}), 102});
     MixInto(sword, air, 0.0f, 0.3f);
     Signal steel = Ring({{3150.0f, 1.0f, 0.5f}, {5020.0f, 0.6f, 0.35f}}, kSeconds);
     ApplyGain(steel, Curve({{0.0f, 0.0f}, {0.1f, 1.0f}, {kSeconds, 0.3f}}));
     MixInto(sword, steel, 0.0f, 0.06f);
+    ApplyFilter(sword, FilterType::LowPass, 6500.0f);  // air, not hiss
     FadeEdges(sword, 0.002f, 0.03f);
     return sword;
 }
@@ -139,6 +148,7 @@ Signal TelephoneSound() {
             MixInto(phone, strike % 2 == 0 ? gongA : gongB, at, 0.5f);
         }
     }
+    Saturate(phone, 1.5f);
     FadeEdges(phone, 0.0f, 0.05f);
     return phone;
 }
@@ -147,15 +157,17 @@ Signal SmokeSound() {
     // A puff of smoke: a soft "poof" that darkens as it spreads.
     constexpr float kSeconds = 0.8f;
     Signal puff = WhiteNoise(kSeconds, 121);
-    ApplyFilter(puff, FilterType::LowPass, Sweep({{0.0f, 3500.0f}, {0.5f, 300.0f}}), 0.9f);
-    ApplyGain(puff, Strike(0.012f, 0.6f, kSeconds));
+    ApplyFilter(puff, FilterType::LowPass, Sweep({{0.0f, 2500.0f}, {0.5f, 350.0f}}), 0.9f);
+    ApplyGain(puff, Strike(0.012f, 0.7f, kSeconds));
     Signal whump = Tone(Wave::Sine, Sweep({{0.0f, 95.0f}, {0.3f, 50.0f}}), kSeconds);
     ApplyGain(whump, Strike(0.008f, 0.25f, kSeconds));
-    MixInto(puff, whump, 0.0f, 0.5f);
+    MixInto(puff, whump, 0.0f, 0.25f);
     Signal hiss = WhiteNoise(kSeconds, 122);
-    ApplyFilter(hiss, FilterType::HighPass, 4000.0f);
+    ApplyFilter(hiss, FilterType::BandPass, 3000.0f, 0.8f);
     ApplyGain(hiss, Curve({{0.0f, 0.0f}, {0.05f, 1.0f}, {kSeconds, 0.0f}}));
-    MixInto(puff, hiss, 0.0f, 0.08f);
+    MixInto(puff, hiss, 0.0f, 0.1f);
+    Saturate(puff, 6.0f);
+    ApplyFilter(puff, FilterType::LowPass, 6000.0f);  // keeps the rounded peaks from hissing
     return puff;
 }
 
@@ -165,7 +177,9 @@ Signal AirAlarmSound() {
     const Curve pitch = Sweep({{0.0f, 300.0f}, {0.9f, 800.0f}, {kSeconds, 450.0f}});
     Signal siren = Tone(Wave::Triangle, pitch, kSeconds);
     MixInto(siren, Tone(Wave::Sine, pitch, kSeconds), 0.0f, 0.8f);
+    MixInto(siren, Tone(Wave::Saw, pitch, kSeconds), 0.0f, 0.3f);
     ApplyFilter(siren, FilterType::LowPass, 3000.0f);
+    Saturate(siren, 2.0f);  // a horn driven hard: it must carry at the alarm's low volume
     ApplyGain(siren, Curve({{0.0f, 0.0f}, {0.15f, 1.0f}, {1.25f, 1.0f}, {kSeconds, 0.0f}}));
     return siren;
 }
@@ -180,6 +194,7 @@ Signal BarrelHitSound() {
                           {1800.0f, 0.15f, 0.04f}},
                          kSeconds);
     MixInto(barrel, Burst(kSeconds, FilterType::LowPass, 1200.0f, 0.03f, 131), 0.0f, 0.8f);
+    Saturate(barrel, 2.0f);
     FadeEdges(barrel, 0.0f, 0.03f);
     return barrel;
 }
@@ -188,6 +203,7 @@ Signal TrapSound() {
     // Steel jaws snapping shut: a sharp crack, a clank, and the spring's twang.
     constexpr float kSeconds = 0.5f;
     Signal trap = Burst(kSeconds, FilterType::HighPass, 2000.0f, 0.03f, 141);
+    Scale(trap, 0.4f);
     MixInto(trap, MetalHit(1800.0f, 0.25f, kSeconds - 0.015f, 142), 0.0f, 0.8f);
     MixInto(trap, MetalHit(1650.0f, 0.2f, kSeconds - 0.015f, 143), 0.015f, 0.6f);
     MixInto(trap, Ring({{300.0f, 1.0f, 0.08f}}, kSeconds), 0.0f, 0.5f);
@@ -195,6 +211,7 @@ Signal TrapSound() {
     ApplyGain(spring, Strike(0.005f, 0.3f, kSeconds));
     MixInto(trap, spring, 0.02f, 0.15f);
     trap.resize(SampleCount(kSeconds));
+    Saturate(trap, 2.5f);
     FadeEdges(trap, 0.0f, 0.03f);
     return trap;
 }
@@ -246,6 +263,7 @@ Signal EnemyElectrocuted() {
         MixLooped(buzz, Burst(0.03f, FilterType::HighPass, 2500.0f, 0.015f, 162 + spark),
                   random.Between(0.0f, kLoop), random.Between(0.3f, 0.8f));
     }
+    ApplyFilterLooped(buzz, FilterType::LowPass, 6000.0f);  // crackle, not hiss, heard on and on
     return buzz;
 }
 

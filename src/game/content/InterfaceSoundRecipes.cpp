@@ -24,13 +24,15 @@ Signal Grains(float seconds, int count, float grainRing, std::uint32_t seed) {
 }  // namespace
 
 Signal ButtonSound() {
-    // A soft wooden tock.
-    Signal tock = Ring({{1050.0f, 1.0f, 0.05f}, {2650.0f, 0.35f, 0.025f}, {420.0f, 0.4f, 0.04f}}, 0.09f);
-    Signal click = WhiteNoise(0.09f, 11);
+    // A soft wooden tock, its body ringing a little so that it is heard at a low volume.
+    constexpr float kSeconds = 0.12f;
+    Signal tock = Ring({{1050.0f, 1.0f, 0.09f}, {2650.0f, 0.3f, 0.03f}, {420.0f, 0.5f, 0.08f}}, kSeconds);
+    Signal click = WhiteNoise(kSeconds, 11);
     ApplyFilter(click, FilterType::BandPass, 3500.0f, 1.5f);
-    ApplyGain(click, Strike(0.0005f, 0.006f, 0.09f));
-    MixInto(tock, click, 0.0f, 0.3f);
-    FadeEdges(tock, 0.0005f, 0.01f);
+    ApplyGain(click, Strike(0.0005f, 0.006f, kSeconds));
+    MixInto(tock, click, 0.0f, 0.15f);
+    FadeEdges(tock, 0.0005f, 0.015f);
+    Saturate(tock, 3.0f);
     return tock;
 }
 
@@ -55,13 +57,15 @@ Signal ScrollSound() {
     Signal rustle = WhiteNoise(kSeconds, 21);
     ApplyFilter(rustle, FilterType::HighPass, 1200.0f);
     ApplyFilter(rustle, FilterType::BandPass, Sweep({{0.0f, 2200.0f}, {kSeconds, 5200.0f}}), 0.9f);
+    ApplyFilter(rustle, FilterType::LowPass, 5500.0f);
     Signal crinkle = Grains(kSeconds, 38, 0.018f, 22);
     for (float& gain : crinkle) {
-        gain += 0.12f;
+        gain += 0.45f;  // the sheet rustles between its crinkles
     }
     ApplyGain(rustle, crinkle);
     ApplyGain(rustle, Curve({{0.0f, 0.0f}, {0.05f, 0.7f}, {0.35f, 1.0f}, {kSeconds, 0.0f}}));
     FadeEdges(rustle, 0.003f, 0.02f);
+    Saturate(rustle, 3.0f);
     return rustle;
 }
 
@@ -76,6 +80,7 @@ Signal BellSound() {
                         {5.4f * kNote, 0.08f, 0.2f}},
                        1.6f);
     FadeEdges(bell, 0.001f, 0.05f);
+    Saturate(bell, 1.5f);
     return bell;
 }
 
@@ -132,6 +137,7 @@ Signal WinSound() {
     }
     MixInto(jingle, Chime(NoteFrequency(96), 1.2f), at + 0.04f, 0.3f);
     FadeEdges(jingle, 0.001f, 0.1f);
+    Saturate(jingle, 1.5f);
     return jingle;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "game/content/SynthLoudness.h"
 
 // Every sound clip of the game, under the names its components use. The clips are synthesized
 // by code (see SoundRecipes.h), so the repository holds no recorded audio.
@@ -36,7 +37,7 @@ struct SoundsContainer {
     std::vector<rn::ClipPtr> playerWin;
     rn::ClipPtr playerFail;
 
-    // Synthesizes every clip: a few tens of milliseconds.
+    // Synthesizes every clip: about a tenth of a second, spread over the processor's cores.
     static SoundsContainer Build();
     // Starts building the shared set on other threads, so that it is ready, or nearly, when the
     // first scene asks for it: the program calls this before it opens its window.
@@ -44,13 +45,23 @@ struct SoundsContainer {
     // The set the game plays, built on first use (or taken from Prepare) and kept for the whole run.
     static const SoundsContainer& Shared();
 
-    // What a clip is for decides how loud it is made.
-    enum class Kind { Interface, Effect, Voice, Music };  // Music: the menu tune and the ambiences
+    // What a clip is for decides how loud it sounds where the game plays it.
+    enum class Kind {
+        Click,     // interface feedback, under the music
+        Reward,    // coins, gems and the win jingle
+        Hit,       // the ninja's weapons and the field's knocks and snaps
+        Blast,     // the bomb, above everything
+        Alert,     // noises that call the guards or warn, heard again and again
+        Step,      // the ninja's footsteps
+        Voice,     // the ninja's and the guards' voices
+        Music,     // the menu tune
+        Ambience,  // the levels' background loops
+    };
 
     struct Entry {
         rn::ClipPtr clip;
-        bool loop;  // made to repeat seamlessly
         Kind kind;
+        synth::Playback playback;  // the volume and pitch the game plays it at; loops repeat seamlessly
     };
     // Every clip, each once.
     std::vector<Entry> Entries() const;

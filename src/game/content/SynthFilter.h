@@ -12,5 +12,8 @@ enum class FilterType { LowPass, HighPass, BandPass };
 // unity gain.
 void ApplyFilter(Signal& signal, FilterType type, const Signal& cutoff, float q = 0.707f);
 void ApplyFilter(Signal& signal, FilterType type, const Curve& cutoff, float q = 0.707f);
+// Filters a loop as if it had been playing round and round: the filter is first run over the loop's
+// last second, so it meets the start in the state the end leaves it in and the seam stays smooth.
+void ApplyFilterLooped(Signal& signal, FilterType type, float cutoff, float q = 0.707f);
 
 }  // namespace synth

@@ -1,6 +1,8 @@
 #include "game/content/SynthInstruments.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "game/content/SynthFilter.h"
 #include "game/content/SynthSources.h"
@@ -30,13 +32,57 @@ Signal Chime(float frequency, float seconds) {
     return chime;
 }
 
-Signal Pad(const std::vector<int>& notes, float seconds) {
-    const std::size_t count = SampleCount(seconds);
-    Signal pad(count, 0.0f);
-    for (const int note : notes) {
-        MixInto(pad, Tone(Wave::Triangle, NoteFrequency(note), seconds), 0.0f);
+Signal Flute(float frequency, float seconds) {
+    constexpr float kAttack = 0.07f;
+    constexpr float kRelease = 0.18f;
+    constexpr float kChiff = 0.04f;  // the breath that starts the note
+    constexpr float kVibratoHz = 5.0f;
+    constexpr float kVibratoDepth = 0.004f;  // of the pitch: a fifteenth of a semitone each way
+    const float length = seconds + kRelease;
+    const std::size_t count = SampleCount(length);
+    // The vibrato's sine is a phasor turned a little each sample, and its depth a ramp from 0.2 s
+    // to 0.6 s: one pass instead of rendering both.
+    constexpr float kVibratoFrom = 0.2f;
+    constexpr float kVibratoFull = 0.6f;
+    const double turn = 2.0 * std::numbers::pi * kVibratoHz / kSampleRate;
+    const double turnCos = std::cos(turn);
+    const double turnSin = std::sin(turn);
+    double lfoCos = 1.0;
+    double lfoSin = 0.0;
+    Signal pitch(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / kSampleRate;
+        const float depth =
+            kVibratoDepth * std::clamp((t - kVibratoFrom) / (kVibratoFull - kVibratoFrom), 0.0f, 1.0f);
+        pitch[i] = frequency * (1.0f + depth * static_cast<float>(lfoSin));
+        const double turnedCos = lfoCos * turnCos - lfoSin * turnSin;
+        lfoSin = lfoSin * turnCos + lfoCos * turnSin;
+        lfoCos = turnedCos;
     }
-    ApplyFilter(pad, FilterType::LowPass, 900.0f);
+    Signal flute = Tone(Wave::Sine, pitch);
+    // 2 sin² - 1 is the octave above, in step with the note: a little of it rounds the tone.
+    for (float& sample : flute) {
+        sample += 0.18f * (2.0f * sample * sample - 1.0f);
+    }
+    ApplyGain(flute, Curve({{0.0f, 0.0f}, {kAttack, 1.0f}, {seconds, 0.8f}, {length, 0.0f}}));
+    Signal chiff = WhiteNoise(kChiff, static_cast<std::uint32_t>(frequency));
+    ApplyFilter(chiff, FilterType::BandPass, 2.0f * frequency, 2.0f);
+    ApplyGain(chiff, Strike(0.01f, kChiff, kChiff));
+    MixInto(flute, chiff, 0.0f, 0.15f);
+    return flute;
+}
+
+Signal Pad(const std::vector<int>& notes, float seconds) {
+    // Each voice is a soft, nearly pure tone with a trace of its twelfth, like a mellow triangle
+    // wave with its brightness filtered off. Steady modes make them cheaply.
+    constexpr float kSteady = 1e4f;  // a ring time that never dies away within a chord
+    std::vector<Mode> voices;
+    for (const int note : notes) {
+        const float frequency = NoteFrequency(note);
+        voices.push_back({frequency, 1.0f, kSteady});
+        voices.push_back({3.0f * frequency, 0.08f, kSteady});
+    }
+    Signal pad = Ring(voices, seconds);
     ApplyGain(pad, Curve({{0.0f, 0.0f}, {0.35f * seconds, 1.0f}, {0.6f * seconds, 0.8f}, {seconds, 0.0f}}));
     Scale(pad, 1.0f / static_cast<float>(notes.size()));
     return pad;

@@ -172,17 +172,15 @@ void CrossfadeLoopEnds(Signal& signal, float fadeSeconds) {
     signal.resize(length);
 }
 
-void RemoveMean(Signal& signal) {
-    if (signal.empty()) {
+void Saturate(Signal& signal, float drive) {
+    const float peak = Peak(signal);
+    if (peak <= 0.0f) {
         return;
     }
-    double sum = 0.0;
-    for (const float sample : signal) {
-        sum += sample;
-    }
-    const auto mean = static_cast<float>(sum / static_cast<double>(signal.size()));
+    const float in = drive / peak;
+    const float out = peak / std::tanh(drive);
     for (float& sample : signal) {
-        sample -= mean;
+        sample = out * std::tanh(in * sample);
     }
 }
 
@@ -194,37 +192,12 @@ float Peak(const Signal& signal) {
     return peak;
 }
 
-float LoudestRms(const Signal& signal, float windowSeconds) {
-    if (signal.empty()) {
-        return 0.0f;
-    }
-    const std::size_t window = std::clamp<std::size_t>(SampleCount(windowSeconds), 1, signal.size());
-    double sum = 0.0;
-    double loudest = 0.0;
-    for (std::size_t i = 0; i < signal.size(); ++i) {
-        sum += static_cast<double>(signal[i]) * signal[i];
-        if (i >= window) {
-            sum -= static_cast<double>(signal[i - window]) * signal[i - window];
-        }
-        loudest = std::max(loudest, sum);
-    }
-    return static_cast<float>(std::sqrt(loudest / static_cast<double>(window)));
-}
-
-void SetLoudness(Signal& signal, float rmsDb, float peakLimit) {
-    const float rms = LoudestRms(signal, 0.1f);
-    const float peak = Peak(signal);
-    if (rms <= 0.0f || peak <= 0.0f) {
-        return;
-    }
-    const float gain = std::min(std::pow(10.0f, rmsDb / 20.0f) / rms, peakLimit / peak);
-    Scale(signal, gain);
-}
-
 rn::ClipPtr ToClip(std::string name, const Signal& signal) {
     std::vector<std::int16_t> samples(signal.size());
     for (std::size_t i = 0; i < signal.size(); ++i) {
-        samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(signal[i], -1.0f, 1.0f) * 32767.0f));
+        // Rounded half away from zero, as lround would, without its cost on every sample.
+        const float scaled = std::clamp(signal[i], -1.0f, 1.0f) * 32767.0f;
+        samples[i] = static_cast<std::int16_t>(scaled + (scaled < 0.0f ? -0.5f : 0.5f));
     }
     return std::make_shared<rn::AudioClip>(std::move(name), std::move(samples));
 }

@@ -69,15 +69,12 @@ void MixLooped(Signal& loop, const Signal& sound, float atSeconds, float gain = 
 // crossfaded (equal power) into the beginning, so the loop runs on without a seam.
 void CrossfadeLoopEnds(Signal& signal, float fadeSeconds);
 
-// Subtracts the average, so the signal swings about zero.
-void RemoveMean(Signal& signal);
+// Rounds off the peaks as a hard-driven speaker does, keeping the peak where it was: the higher
+// `drive`, the denser the sound, so a sound the game plays quietly can be made louder under the
+// same peak. Drive 1 only just bends the loudest swings.
+void Saturate(Signal& signal, float drive);
 
 float Peak(const Signal& signal);
-// Root mean square of the loudest `windowSeconds` stretch (the whole signal if shorter).
-float LoudestRms(const Signal& signal, float windowSeconds);
-// Brings the loudest stretch to `rmsDb` (dB of full scale) unless that would push the peak
-// above `peakLimit`, in which case the peak sits at the limit.
-void SetLoudness(Signal& signal, float rmsDb, float peakLimit);
 
 // 16-bit clip of the signal, clamped to full scale.
 rn::ClipPtr ToClip(std::string name, const Signal& signal);

@@ -51,13 +51,14 @@ float WaveAt(float phase, float step) {
     }
 }
 
-// One loop per waveform keeps the choice out of the per-sample work.
-template <Wave wave>
-Signal Oscillate(const Signal& frequency) {
-    Signal signal(frequency.size());
+// One loop per waveform keeps the choice out of the per-sample work. `frequencyAt(i)` is the
+// frequency at sample i.
+template <Wave wave, class FrequencyAt>
+Signal Oscillate(std::size_t count, const FrequencyAt& frequencyAt) {
+    Signal signal(count);
     float phase = 0.0f;
-    for (std::size_t i = 0; i < frequency.size(); ++i) {
-        const float step = std::clamp(frequency[i] / kSampleRate, 0.0f, 0.49f);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float step = std::clamp(frequencyAt(i) / kSampleRate, 0.0f, 0.49f);
         signal[i] = WaveAt<wave>(phase, step);
         phase += step;
         if (phase >= 1.0f) {
@@ -65,6 +66,21 @@ Signal Oscillate(const Signal& frequency) {
         }
     }
     return signal;
+}
+
+template <class FrequencyAt>
+Signal Oscillate(Wave wave, std::size_t count, const FrequencyAt& frequencyAt) {
+    switch (wave) {
+        case Wave::Sine:
+            return Oscillate<Wave::Sine>(count, frequencyAt);
+        case Wave::Triangle:
+            return Oscillate<Wave::Triangle>(count, frequencyAt);
+        case Wave::Saw:
+            return Oscillate<Wave::Saw>(count, frequencyAt);
+        case Wave::Square:
+            return Oscillate<Wave::Square>(count, frequencyAt);
+    }
+    return Signal(count, 0.0f);
 }
 
 }  // namespace
@@ -92,21 +108,16 @@ Signal WhiteNoise(float seconds, std::uint32_t seed) {
 }
 
 Signal Tone(Wave wave, const Signal& frequency) {
-    switch (wave) {
-        case Wave::Sine:
-            return Oscillate<Wave::Sine>(frequency);
-        case Wave::Triangle:
-            return Oscillate<Wave::Triangle>(frequency);
-        case Wave::Saw:
-            return Oscillate<Wave::Saw>(frequency);
-        case Wave::Square:
-            return Oscillate<Wave::Square>(frequency);
-    }
-    return Signal(frequency.size(), 0.0f);
+    return Oscillate(wave, frequency.size(), [&frequency](std::size_t i) { return frequency[i]; });
 }
 
 Signal Tone(Wave wave, const Curve& frequency, float seconds) {
-    return Tone(wave, frequency.Render(SampleCount(seconds)));
+    const std::size_t count = SampleCount(seconds);
+    if (frequency.IsConstant()) {
+        const float hertz = frequency.At(0.0f);
+        return Oscillate(wave, count, [hertz](std::size_t) { return hertz; });
+    }
+    return Tone(wave, frequency.Render(count));
 }
 
 Signal Ring(const std::vector<Mode>& modes, float seconds) {

@@ -31,7 +31,7 @@ struct Syllable {
 Signal Say(const Syllable& s) {
     const float t = s.seconds;
     const float breathEnd = s.aspirated ? 0.05f : 0.0f;
-    return Voice(
+    Signal voice = Voice(
         {.seconds = t,
          .pitch = s.pitch,
          .formant1 = Curve({{breathEnd, s.from.f1}, {t, s.to.f1}}),
@@ -41,6 +41,8 @@ Signal Say(const Syllable& s) {
          .breath = s.aspirated ? Curve({{0.0f, 0.9f}, {breathEnd, 0.9f}, {breathEnd + 0.03f, 0.08f}})
                                : Curve(0.08f),
          .seed = s.seed});
+    Saturate(voice, 2.0f);  // a call, not a murmur: full-throated for its low volume
+    return voice;
 }
 
 }  // namespace

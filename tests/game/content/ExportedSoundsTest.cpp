@@ -13,6 +13,8 @@
 #include "TempFolder.h"
 #include "game/content/SoundExport.h"
 #include "game/content/SoundsContainer.h"
+#include "game/content/SynthFilter.h"
+#include "game/content/SynthLoudness.h"
 
 // The sound set as --export-sounds writes it, measured the way one would with an audio editor: the
 // files are what a listener hears, after the 16-bit rounding.
@@ -23,7 +25,7 @@ using Kind = SoundsContainer::Kind;
 struct Clip {
     std::string name;
     Kind kind;
-    bool loop;
+    synth::Playback playback;
     std::vector<float> samples;  // full scale is 1
 };
 
@@ -66,18 +68,20 @@ double Rms(const std::vector<float>& samples, std::size_t from, std::size_t coun
     return std::sqrt(sum / static_cast<double>(count));
 }
 
-// dB of full scale of the loudest 100 ms: short clips are heard by their loudest moment.
-float LoudestTenthDb(const std::vector<float>& samples) {
-    const std::size_t window = std::min<std::size_t>(4410, samples.size());
+// dB of full scale of the loudest 400 ms, unweighted.
+float LoudestMomentDb(const std::vector<float>& samples) {
+    const std::size_t window = std::min<std::size_t>(17640, samples.size());
     double loudest = 0.0;
-    for (std::size_t start = 0; start + window <= samples.size(); start += window / 8) {
+    for (std::size_t start = 0; start + window <= samples.size(); start += window / 4) {
         loudest = std::max(loudest, Rms(samples, start, window));
     }
     return Db(loudest);
 }
 
-// How loud each kind is made, loudest 100 ms in dB of full scale. Effects differ the most on purpose:
-// alarms and steps that repeat sit low, the explosion high.
+// How loud each kind is heard where the game plays it, at its source's volume and pitch: LUFS of
+// the loudest 400 ms. Clicks answer a touch under the music, rewards sound above them, hits lead
+// in a level and the bomb tops them; the noises that call the guards are clear but not hits, and
+// footsteps and the levels' backgrounds stay underneath.
 struct Band {
     Kind kind;
     const char* what;
@@ -85,10 +89,11 @@ struct Band {
     float loudest;
 };
 constexpr Band kBands[] = {
-    {Kind::Interface, "interface", -20.0f, -16.5f},
-    {Kind::Effect, "effect", -19.5f, -10.0f},
-    {Kind::Voice, "voice", -16.0f, -14.0f},
-    {Kind::Music, "music or ambience", -22.0f, -20.0f},
+    {Kind::Click, "click", -33.0f, -27.0f},       {Kind::Reward, "reward", -28.0f, -22.0f},
+    {Kind::Hit, "hit", -24.0f, -18.0f},           {Kind::Blast, "blast", -19.0f, -13.0f},
+    {Kind::Alert, "alert", -31.0f, -25.0f},       {Kind::Step, "footstep", -40.0f, -33.0f},
+    {Kind::Voice, "voice", -28.0f, -22.0f},       {Kind::Music, "music", -31.0f, -25.0f},
+    {Kind::Ambience, "ambience", -33.0f, -28.0f},
 };
 
 class ExportedSounds : public ::testing::Test {
@@ -99,7 +104,7 @@ protected:
         clips_ = new std::vector<Clip>;
         for (const SoundsContainer::Entry& entry : SoundsContainer::Shared().Entries()) {
             const std::string& name = entry.clip->name();
-            clips_->push_back({name, entry.kind, entry.loop, ReadWav(folder / (name + ".wav"))});
+            clips_->push_back({name, entry.kind, entry.playback, ReadWav(folder / (name + ".wav"))});
         }
     }
     static void TearDownTestSuite() {
@@ -115,35 +120,36 @@ private:
     static inline std::vector<Clip>* clips_ = nullptr;
 };
 
-TEST_F(ExportedSounds, EachKindIsAsLoudAsItsBandAndTheInterfaceClipsMatchEachOther) {
+TEST_F(ExportedSounds, EachKindIsHeardAsLoudAsItsBandAtTheVolumeAndPitchItIsPlayedAt) {
     ASSERT_EQ(clips().size(), SoundsContainer::Shared().Entries().size());
     std::map<Kind, std::vector<float>> levels;
     for (const Clip& clip : clips()) {
         ASSERT_FALSE(clip.samples.empty()) << clip.name;
         const Band& band = *std::find_if(std::begin(kBands), std::end(kBands),
                                          [&](const Band& b) { return b.kind == clip.kind; });
-        const float level = LoudestTenthDb(clip.samples);
-        EXPECT_GE(level, band.quietest) << clip.name << " is too quiet for a " << band.what << " sound";
-        EXPECT_LE(level, band.loudest) << clip.name << " is too loud for a " << band.what << " sound";
+        const float level = synth::HeardLoudness(clip.samples, clip.playback);
+        EXPECT_GE(level, band.quietest) << clip.name << " is heard too quietly for a " << band.what;
+        EXPECT_LE(level, band.loudest) << clip.name << " is heard too loudly for a " << band.what;
         levels[clip.kind].push_back(level);
     }
-    const auto& interface = levels[Kind::Interface];
-    EXPECT_LE(*std::max_element(interface.begin(), interface.end()) -
-                  *std::min_element(interface.begin(), interface.end()),
-              3.0f)
+    const auto& clicks = levels[Kind::Click];
+    EXPECT_LE(
+        *std::max_element(clicks.begin(), clicks.end()) - *std::min_element(clicks.begin(), clicks.end()),
+        3.0f)
         << "one click may not stand out from the others";
-    EXPECT_EQ(levels[Kind::Music].size(), 4u) << "the menu tune and three ambiences";
+    EXPECT_EQ(levels[Kind::Music].size() + levels[Kind::Ambience].size(), 4u)
+        << "the menu tune and three ambiences";
 }
 
 TEST_F(ExportedSounds, LoopsAreSteadyOverTheirWholeLength) {
     // A loop under the game must not be mostly silence between loud moments, nor stay at its peak.
     for (const Clip& clip : clips()) {
-        if (clip.kind != Kind::Music) {
+        if (clip.kind != Kind::Music && clip.kind != Kind::Ambience) {
             continue;
         }
-        const float whole = Db(Rms(clip.samples, 0, clip.samples.size()));
-        EXPECT_GE(whole, -32.0f) << clip.name;
-        EXPECT_LE(whole, -24.0f) << clip.name;
+        const float swing = LoudestMomentDb(clip.samples) - Db(Rms(clip.samples, 0, clip.samples.size()));
+        EXPECT_GE(swing, 1.5f) << clip.name << " never breathes";
+        EXPECT_LE(swing, 10.0f) << clip.name << " is mostly silence";
     }
 }
 
@@ -165,7 +171,7 @@ TEST_F(ExportedSounds, NothingClipsOrSitsOffCentre) {
 
 TEST_F(ExportedSounds, OneShotsStartAndEndInSilence) {
     for (const Clip& clip : clips()) {
-        if (clip.loop) {
+        if (clip.playback.loop) {
             continue;
         }
         EXPECT_LT(std::abs(clip.samples.front()), 0.01f) << clip.name << " clicks as it starts";
@@ -203,7 +209,7 @@ float BendAt(const std::vector<float>& loop, std::size_t i) {
 TEST_F(ExportedSounds, LoopsRunOnWithoutASeam) {
     int loops = 0;
     for (const Clip& clip : clips()) {
-        if (!clip.loop) {
+        if (!clip.playback.loop) {
             continue;
         }
         ++loops;
@@ -238,17 +244,17 @@ double Likeness(const std::vector<float>& samples, std::size_t a, std::size_t b,
     return ab / std::sqrt(aa * bb);
 }
 
-TEST_F(ExportedSounds, TheMenuTuneIsLongGentleAndNeverRepeatsABar) {
-    // Heard for minutes on end: it must take a while to come round, with no bar a copy of another,
-    // and keep to soft low notes rather than bright ones.
+TEST_F(ExportedSounds, TheMenuTuneIsLongGentleAndNeverRepeatsItself) {
+    // Heard for minutes on end: it must take a while to come round, with no stretch of it a copy of
+    // another, and keep to soft low notes rather than bright ones.
     const std::vector<float>& tune = Named("menuSound").samples;
-    const float seconds = static_cast<float>(tune.size()) / 44100.0f;
-    EXPECT_GE(seconds, 20.0f);
-    constexpr int kBars = 8;
-    const std::size_t bar = tune.size() / kBars;
-    for (int a = 0; a < kBars; ++a) {
-        for (int b = a + 1; b < kBars; ++b) {
-            EXPECT_LT(Likeness(tune, a * bar, b * bar, bar), 0.8) << "bars " << a + 1 << " and " << b + 1;
+    const std::size_t second = 44100;
+    EXPECT_GE(tune.size(), 60 * second) << "five minutes in the menu hear it five times at most";
+    const std::size_t stretch = 4 * second;
+    for (std::size_t a = 0; a + stretch <= tune.size(); a += second) {
+        for (std::size_t b = a + stretch; b + stretch <= tune.size(); b += second) {
+            EXPECT_LT(Likeness(tune, a, b, stretch), 0.85)
+                << "the stretches from " << a / second << " s and " << b / second << " s";
         }
     }
     // The first difference of a pure tone of f Hz has 2 sin(pi f / 44100) times its loudness; under
@@ -259,6 +265,69 @@ TEST_F(ExportedSounds, TheMenuTuneIsLongGentleAndNeverRepeatsABar) {
     }
     const double brightness = std::sqrt(steps / static_cast<double>(tune.size())) / Rms(tune, 0, tune.size());
     EXPECT_LT(brightness, 2.0 * std::sin(std::numbers::pi * 1500.0 / 44100.0));
+}
+
+// Beats per minute at which the tune's note onsets repeat best: the rises of its loudness in 10 ms
+// frames, compared with themselves a beat later round the loop.
+float Tempo(const std::vector<float>& tune) {
+    constexpr std::size_t kFrame = 441;
+    std::vector<double> energy;
+    for (std::size_t start = 0; start + kFrame <= tune.size(); start += kFrame) {
+        energy.push_back(std::log(1e-9 + Rms(tune, start, kFrame)));
+    }
+    const std::size_t n = energy.size();
+    std::vector<double> onsets(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        onsets[i] = std::max(0.0, energy[i] - energy[(i + n - 1) % n]);
+    }
+    float best = 0.0f;
+    double bestMatch = -1.0;
+    for (float bpm = 60.0f; bpm <= 180.0f; bpm += 0.5f) {
+        const auto lag = static_cast<std::size_t>(std::lround(6000.0f / bpm));
+        double match = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            match += onsets[i] * onsets[(i + lag) % n];
+        }
+        if (match > bestMatch) {
+            bestMatch = match;
+            best = bpm;
+        }
+    }
+    return best;
+}
+
+TEST_F(ExportedSounds, TheMenuTuneWalksAtAnEasyPaceAndRisesAndFalls) {
+    const std::vector<float>& tune = Named("menuSound").samples;
+    const float bpm = Tempo(tune);
+    EXPECT_GE(bpm, 88.0f);
+    EXPECT_LE(bpm, 112.0f);
+    // Its sections differ in strength, but none drops away to nothing.
+    const std::size_t stretch = 2 * 44100;
+    float quietest = 0.0f, loudest = -100.0f;
+    for (std::size_t start = 0; start + stretch <= tune.size(); start += stretch) {
+        const float level = Db(Rms(tune, start, stretch));
+        quietest = std::min(quietest, level);
+        loudest = std::max(loudest, level);
+    }
+    EXPECT_GE(loudest - quietest, 3.0f) << "a wall of even sound tires the ear";
+    EXPECT_LE(loudest - quietest, 12.0f);
+}
+
+// Share of a clip's energy above 6 kHz, in dB, through two high passes (a steep edge).
+float HissShareDb(const std::vector<float>& samples) {
+    std::vector<float> hiss = samples;
+    synth::ApplyFilter(hiss, synth::FilterType::HighPass, 6000.0f);
+    synth::ApplyFilter(hiss, synth::FilterType::HighPass, 6000.0f);
+    const double whole = Rms(samples, 0, samples.size());
+    return Db(Rms(hiss, 0, hiss.size()) / whole);
+}
+
+TEST_F(ExportedSounds, NothingHisses) {
+    // A tenth of the energy above 6 kHz is bright for a hit or a crinkle; a loop, heard on and on,
+    // keeps under a twenty-fifth.
+    for (const Clip& clip : clips()) {
+        EXPECT_LE(HissShareDb(clip.samples), clip.playback.loop ? -14.0f : -10.0f) << clip.name;
+    }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(SoundSet, LengthsSuitTheirUse) {
     };
     const Expected expected[] = {
         {sounds().airAlarmSound, 1.3f, 1.7f},  // one siren sounding of the alarm countdown
-        {sounds().menuSound, 20.0f, 40.0f},    // long enough not to be heard repeating
+        {sounds().menuSound, 60.0f, 120.0f},   // long enough not to be heard repeating
         {sounds().seaSound, 8.0f, 20.0f},
         {sounds().natureSound, 8.0f, 20.0f},
         {sounds().nightSound, 8.0f, 20.0f},

@@ -48,6 +48,15 @@ std::shared_ptr<rn::Texture> EffectArt::KunaiLine() {
     return texture;
 }
 
+std::shared_ptr<rn::Texture> EffectArt::RouteEnd() {
+    static const auto texture = Paint("RouteEnd", 64, 64, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
+        const glm::vec2 center{32.0f, 32.0f};
+        paint.FillRing(center, 26.0f, 5.0f, kWhite);
+        paint.FillCircle(center, 7.0f, kWhite);
+    });
+    return texture;
+}
+
 std::shared_ptr<rn::Texture> EffectArt::Spirit() {
     static const auto texture = Paint("Spirit", 128, 160, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
         paint.FillCircle({64.0f, 84.0f}, 62.0f, {1.0f, 1.0f, 1.0f, 0.18f});

@@ -15,6 +15,8 @@ namespace EffectArt {
 // along the line: dashes for the melee route, arrowheads for a kunai's flight.
 std::shared_ptr<rn::Texture> DashLine();
 std::shared_ptr<rn::Texture> KunaiLine();
+// Where the aimed route ends, laid on the ground, white on clear: a ring round a dot.
+std::shared_ptr<rn::Texture> RouteEnd();
 
 // A defeated guard's spirit, white on clear (its sprite's colour tints it): a little ghost with
 // its eyes peacefully shut and a wavy hem, in a faint glow. Taller than wide (4:5).

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,10 +20,12 @@
 #include "game/camera/LineImage.h"
 #include "game/camera/PlayerUI.h"
 #include "game/camera/RotateCanvasTowardsCamera.h"
+#include "game/camera/RouteEndMark.h"
 #include "game/content/CharacterMotions.h"
 #include "game/content/EffectArt.h"
 #include "game/content/Faces.h"
 #include "game/enemies/EnemyController.h"
+#include "game/player/PlayerController.h"
 #include "game/scenes/GameLayers.h"
 #include "game/scenes/UiParts.h"
 
@@ -32,6 +35,7 @@ namespace {
 constexpr glm::vec3 kUnseenIconOffset{0.0f, 2.2f, 0.0f};
 constexpr glm::vec2 kUnseenIconSize{0.5f, 0.5f};  // world units
 constexpr glm::vec3 kConfettiOffset{0.0f, 0.3f, 0.9f};
+constexpr float kRouteEndSize = 0.9f;  // world units across
 // The end-of-level view, taken from the side the player looks from (offsets across, up and along
 // that view from the ninja's feet), with the ninja off to the left of a wide screen so the result
 // panel in the middle leaves it in sight.
@@ -63,6 +67,19 @@ void AddAimLineLook(rn::GameObject& ninja, rn::LineRenderer& aimLine) {
     lineImage.lineRenderer = &aimLine;
     lineImage.dashTex = EffectArt::DashLine();
     lineImage.kunaiTex = EffectArt::KunaiLine();
+
+    // On the ninja's layer, drawn over the field like the line, so a guard or a wall at the end
+    // does not hide it.
+    rn::GameObject& ringObject = Child("RouteEnd", ninja, glm::vec3(0.0f), Layer::Player);
+    ringObject.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& ring = ringObject.AddComponent<rn::SpriteRenderer>();
+    ring.SetBillboard(false);
+    ring.SetSprite(EffectArt::RouteEnd());
+    ring.SetSize(glm::vec2(kRouteEndSize));
+    ring.SetEnabled(false);
+    auto& routeEnd = ringObject.AddComponent<RouteEndMark>();
+    routeEnd.player = ninja.GetComponent<PlayerController>();
+    routeEnd.mark = &ring;
 }
 
 void AddUnseenIcon(rn::GameObject& ninja) {

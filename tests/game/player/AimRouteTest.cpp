@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace player_test {
 namespace {
@@ -138,6 +139,39 @@ TEST_F(AimRoute, TheKunaiAimsStraightAtTheFirstSolidOrToTheEndOfItsLength) {
     Select(AbilityTipe::SmokeBomb);
     RunFrames(1);
     EXPECT_FALSE(ninja.lineRenderer->enabled());
+}
+
+TEST_F(AimRoute, TheRouteEndIsMarkedOnTheGroundWhereTheDashStopsOrTheKunaiLands) {
+    Arena(6.0f);
+    Guard({3.0f, 0.0f, 0.0f});
+    PlayerController& ninja = Aim(0, 40.0f, 0.0f);
+    RunFrames(1);
+    rn::Transform* ringObject = ninja.transform().Find("RouteEnd");
+    ASSERT_NE(ringObject, nullptr);
+    const rn::SpriteRenderer& ring = *ringObject->gameObject().GetComponent<rn::SpriteRenderer>();
+    auto flat = [](const glm::vec3& point) { return glm::vec2(point.x, point.z); };
+    ASSERT_TRUE(ring.enabled());
+    EXPECT_LT(glm::distance(flat(ring.transform().position()), glm::vec2(0.0f, 6.0f)), kNear)
+        << "at the wall, though with no ricochet left the line draws no point there";
+    EXPECT_NEAR(ring.transform().position().y, ninja.transform().position().y, 0.1f) << "on the ground";
+    EXPECT_EQ(ring.color(), LineColor(ninja));
+
+    ninja.maxLength = 4.5f;  // short of the wall: the route ends on the guard
+    ninja.transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    RunFrames(1);
+    EXPECT_LT(glm::distance(flat(ring.transform().position()), flat(ninja.hitPoints.back())), kNear);
+    EXPECT_EQ(ring.color(), PlayerController::kGuardYellow) << "a guard on the route: the line's yellow";
+
+    Select(AbilityTipe::Knife);
+    ninja.maxLength = 40.0f;
+    ninja.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    RunFrames(1);
+    EXPECT_LT(glm::distance(flat(ring.transform().position()), flat(ninja.kunaiTarget)), kNear);
+    EXPECT_LT(glm::distance(flat(ring.transform().position()), glm::vec2(0.0f, -6.0f)), kNear);
+
+    Select(AbilityTipe::SmokeBomb);
+    RunFrames(1);
+    EXPECT_FALSE(ring.enabled()) << "no line, no mark";
 }
 
 }  // namespace

@@ -234,9 +234,6 @@ class Game:
             return ninja and [round(v, 2) for v in ninja["position"]]
         return self.wait_steady("the ninja", where, settle=0.3, timeout=timeout)
 
-    def texts(self):
-        return [t["text"] for t in self.report()["texts"]]
-
     # --- where things are ----------------------------------------------------------------
 
     def to_window(self, point):
@@ -288,7 +285,7 @@ class Game:
 
     def click_here(self, button=1):
         self.xdotool("mousedown", button)
-        time.sleep(0.08)
+        self.wait_frames(2)  # seen held by a frame, however slow the frames run
         self.xdotool("mouseup", button)
         self.wait_frames(2)
 
@@ -320,8 +317,12 @@ class Game:
     # --- evidence and the end ----------------------------------------------------------------
 
     def screenshot(self, target):
-        subprocess.run(["import", "-display", self.x_server.display, "-window", "root", str(target)],
-                       env=self.env, capture_output=True, timeout=30)
+        """Photographs the display into target; returns what went wrong, or None."""
+        result = subprocess.run(["import", "-display", self.x_server.display, "-window", "root", str(target)],
+                                env=self.env, capture_output=True, text=True, timeout=30)
+        if result.returncode != 0 or not Path(target).is_file():
+            return f"import could not photograph the display: {result.stderr.strip()}"
+        return None
 
     def quit(self, timeout=30):
         """Asks the game to stop (SIGTERM, which it takes like a closed window); returns its exit code."""
@@ -376,17 +377,19 @@ class PlayRun:
 
     def picture(self, label):
         self._pictures += 1
-        if self.game:
-            self.game.screenshot(self.shots / f"{self._pictures:02d}-{label}.png")
+        return self.game.screenshot(self.shots / f"{self._pictures:02d}-{label}.png")
 
     def done(self, label=None):
-        """A step finished: its picture."""
-        self.picture(label or self._step)
+        """A step finished: its picture, which must be taken."""
+        problem = self.picture(label or self._step)
+        check(problem is None, problem)
 
     def run(self, play):
         """Runs play(self) and returns the test's exit code (0 passed, 1 failed)."""
         signal.signal(signal.SIGTERM, _stop_on_signal)  # a CTest timeout still cleans up
         try:
+            missing = [tool for tool in ("Xvfb", "xdotool", "import") if not shutil.which(tool)]
+            check(not missing, f"{', '.join(missing)} not found: scripts/setup installs what the run needs")
             self.x_server = XServer()
             play(self)
             print(f"{Path(self.shots).parent.name}: passed")
@@ -397,8 +400,9 @@ class PlayRun:
             print(f"skipped: {reason}")
             return Skipped.exit_code
         except Exception as failure:  # any failure keeps its evidence
-            if self.game and self.game.process.poll() is None:
-                self.picture(f"{self._step}-FAILED")
+            if self.game:
+                if self.game.process.poll() is None:
+                    self.picture(f"{self._step}-FAILED")
                 (self.shots / "last-report.json").write_text(json.dumps(self.game.report(), indent=1))
             kind = "" if isinstance(failure, StepFailed) else f"{type(failure).__name__}: "
             print(f"failed at step '{self._step}': {kind}{failure}\npictures and logs in {self.shots}",

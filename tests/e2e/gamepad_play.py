@@ -19,7 +19,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from game_window import PlayRun, Skipped, StepFailed, check, stored_record  # noqa: E402
-from screens import (level_button, pause_and_resume, screen_span, start_level, wait_menu,  # noqa: E402
+from screens import (balances, level_button, pause_and_resume, screen_span, start_level, wait_menu,  # noqa: E402
                      wait_result)
 from virtual_pad import VirtualPad  # noqa: E402
 
@@ -116,18 +116,19 @@ def play_with(run, pad, source):
 
     run.step("north-button-dashes-three-stars")
     pad.press("y")
-    wait_result(game, 3)
+    rewards = wait_result(game, 3)
     run.done()
 
     run.step("menu-coins-banked")
     game.click_button("Menu")
-    coins_won, _ = wait_menu(game)
-    check(coins_won > coins, f"coins did not grow from {coins} after winning level 1 with the pad: {coins_won}")
+    banked = (coins + rewards[0], gems + rewards[1])
+    check(wait_menu(game) == banked, f"the menu shows {balances(game.report())} after level 1 with the pad, not {banked}")
     game.click_button("Quit")
     check(game.wait_exit() == 0, "the game did not quit cleanly")
     _, record = stored_record(run.data)
     check(record["levelInfos"][0]["stars"] == 3, f"stored level 1 stars: {record['levelInfos'][0]}")
-    check(record["coins"] == coins_won, f"stored {record['coins']} coins, the menu showed {coins_won}")
+    check((record["coins"], record["allGems"]) == banked,
+          f"stored {record['coins']} coins, {record['allGems']} gems; the menu showed {banked}")
 
 
 if __name__ == "__main__":

@@ -14,8 +14,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from game_window import PlayRun, StepFailed, check, stored_record  # noqa: E402
-from screens import (pause_and_resume, screen_span, start_level, wait_balances, wait_menu,  # noqa: E402
-                     wait_result)
+from screens import (balances, level_button, level_stars, pause_and_resume, screen_span, shown_text,  # noqa: E402
+                     start_level, wait_balances, wait_menu, wait_result, wait_shows)
 
 # Level 1: from the bottom left, out of the guard's sight, one dash onto the guard.
 LEVEL_ONE = [
@@ -27,6 +27,7 @@ LEVEL_ONE = [
     {"waitFor": "gameOver"},
 ]
 GUARD = [2, 3]
+TRAINING_TASK = "Defeat all enemies on the level!"
 
 # The keys of the actions a solution holds.
 HELD_KEYS = {"TurnCameraLeft": "a", "TurnCameraRight": "d"}
@@ -117,23 +118,44 @@ def try_the_camera_and_pause(run, game):
     game.press_key("m")  # seen in the stored settings at the end
 
 
+def split_at(steps, last):
+    """The steps before `last`, and `last` with those after it."""
+    at = steps.index(last)
+    return steps[:at], steps[at:]
+
+
+def check_open_levels(game, opened):
+    """Levels 1..opened can be started and the one after is locked."""
+    for number in range(1, opened + 2):
+        check(level_button(game, number)["interactable"] == (number <= opened),
+              f"level {number} is {'locked' if number <= opened else 'open'}; {opened} should be open")
+
+
 def play(run):
     source = Path(sys.argv[2])
     training = json.loads((source / "data/levels/solutions/training.play.json").read_text())
+    to_result, after_result = split_at(training["steps"], {"click": "Menu"})
 
     run.step("first-start-training")
     game = run.start_game()
     game.wait_scene("GameScene", timeout=90)
     check("MenuScene" in game.scenes_seen, f"the first start went {game.scenes_seen}, not through the menu")
+    wait_shows(game, "the training's task", lambda r: shown_text(r, "Combo"), TRAINING_TASK)
     run.done()
 
     run.step("training-won")
-    play_steps(game, training["steps"])
+    play_steps(game, to_result)
+    training_rewards = wait_result(game)
+    print(f"training rewards: {training_rewards}")
     run.done()
+    play_steps(game, after_result)
 
     run.step("menu-after-training")
     coins, gems = wait_menu(game)
     print(f"menu after training: {coins} coins, {gems} gems")
+    check((coins, gems) == training_rewards,
+          f"the menu shows {coins} coins, {gems} gems after the training awarded {training_rewards}")
+    check_open_levels(game, 1)
     run.done()
 
     run.step("level-1-started")
@@ -141,20 +163,21 @@ def play(run):
     try_the_camera_and_pause(run, game)
     run.step("level-1-three-stars")
     play_steps(game, LEVEL_ONE)
-    wait_result(game, 3)
+    coins_won, gems_won = wait_result(game, 3)
+    check(coins_won > 0, "level 1 won with three stars awarded no coins")
     run.done()
 
     run.step("menu-coins-banked")
     game.click_button("Menu")
-    coins_won, gems_won = wait_menu(game)
-    print(f"menu after level 1: {coins_won} coins, {gems_won} gems")
-    check(coins_won > coins, f"coins did not grow from {coins} after winning level 1: {coins_won}")
+    banked = (coins + coins_won, gems + gems_won)
+    check(wait_menu(game) == banked, f"the menu shows {balances(game.report())} after level 1, not {banked}")
+    check(level_stars(game, 1) == (3, 3), f"level 1's button lights {level_stars(game, 1)} stars, not 3 of 3")
     run.done()
 
     run.step("gems-bought")
     game.click_button("MoreGems")
     game.click_button("Buy")
-    bought = (coins_won - 50, gems_won + 15)
+    bought = (banked[0] - 50, banked[1] + 15)
     wait_balances(game, bought, "buying 15 gems for 50 coins")
     run.done()
 
@@ -164,7 +187,9 @@ def play(run):
 
     run.step("second-start-menu")
     game = run.start_game()
-    check(wait_menu(game) == bought, "the balances changed across a restart")
+    check(wait_menu(game) == bought, f"the balances changed across a restart: {balances(game.report())}, not {bought}")
+    check(level_stars(game, 1) == (3, 3), f"after a restart level 1 lights {level_stars(game, 1)} stars, not 3 of 3")
+    check_open_levels(game, 2)
     run.done()
     game.click_button("Quit")
     check(game.wait_exit() == 0, "the game did not quit cleanly the second time")
@@ -175,7 +200,8 @@ def play(run):
     check((record["coins"], record["allGems"]) == bought,
           f"stored {record['coins']} coins, {record['allGems']} gems, not {bought}")
     check(record["tutorial"] is False, "the stored record still offers training")
-    check(record["levelInfos"][0]["stars"] == 3, f"stored level 1 stars: {record['levelInfos'][0]}")
+    stars = [(info["level"], info["stars"]) for info in record["levelInfos"]]
+    check(stars == [(0, 3), (1, 0)], f"stored levels and stars {stars}, not level 1 with 3 and level 2 open")
     check(record["currentLevel"] == 1, f"the stored record's current level is {record['currentLevel']}, not 1")
     check(str(settings.get("SoundMute")).lower() in ("true", "1"), f"M did not store the mute: {settings.get('SoundMute')}")
 

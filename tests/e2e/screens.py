@@ -21,25 +21,53 @@ def wait_menu(game):
     return game.wait_steady("the menu's balance counters", balances)
 
 
-def wait_balances(game, expected, what):
+def wait_shows(game, what, value_of, expected, timeout=15):
+    """Waits until value_of(report) is `expected`; the failure names what the screen showed instead."""
     try:
-        game.wait_until(what, lambda r: balances(r) == expected, timeout=15)
+        game.wait_until(what, lambda r: value_of(r) == expected, timeout)
     except StepFailed:
-        raise StepFailed(f"{what}: the menu shows {balances(game.report())}, not {expected}") from None
+        raise StepFailed(f"{what}: the screen shows {value_of(game.report())!r}, not {expected!r}") from None
 
 
-def lit_stars(report):
+def wait_balances(game, expected, what):
+    wait_shows(game, what, balances, expected)
+
+
+def lit_stars(report, within=None):
+    """Lit and all of the stars shown, or of those whose middle lies in the rectangle `within`."""
     stars = [i for i in report["images"] if i["name"] in ("Star1", "Star2", "Star3")]
+    if within is not None:
+        stars = [star for star in stars if inside(middle(star["rect"]), within)]
     return sum(1 for star in stars if min(star["color"][:3]) > 0.9), len(stars)
 
 
-def wait_result(game, stars):
-    """Waits for the result screen with its "Menu" button and `stars` of its three stars lit."""
+def middle(rect):
+    x, y, w, h = rect
+    return x + w / 2, y + h / 2
+
+
+def inside(point, rect):
+    x, y, w, h = rect
+    return x <= point[0] <= x + w and y <= point[1] <= y + h
+
+
+def shown_text(report, name):
+    return next((t["text"] for t in report["texts"] if t["name"] == name), None)
+
+
+def wait_result(game, stars=None, reason="Mission success!"):
+    """Waits for the result screen with its "Menu" button, `reason` as its title and `stars` of its three
+    stars lit (unless None); returns the (coins, gems) it awards."""
     game.wait_button("Menu", timeout=60)
-    try:
-        game.wait_until(f"{stars} stars", lambda r: lit_stars(r) == (stars, 3), timeout=15)
-    except StepFailed:
-        raise StepFailed(f"the result screen lights {lit_stars(game.report())} stars, not {stars} of 3") from None
+    wait_shows(game, "the result screen's title", lambda r: shown_text(r, "Reason"), reason)
+    if stars is not None:
+        wait_shows(game, "the result screen's lit and shown stars", lit_stars, (stars, 3))
+
+    def rewards(report):
+        shown = shown_text(report, "CoinsForRound"), shown_text(report, "GemsForRound")
+        return all(value and value.isdigit() for value in shown) and tuple(map(int, shown))
+    # Read once settled: what the menu must bank.
+    return game.wait_steady("the result screen's rewards", lambda r: rewards(r) or None)
 
 
 def level_button(game, number):
@@ -48,12 +76,14 @@ def level_button(game, number):
     plain = lambda text: re.sub(r"<[^>]*>", "", text).split()
     labels = [t for t in report["texts"] if t["name"] == "Label" and plain(t["text"])[:1] == [str(number)]]
     for button in report["buttons"]:
-        x, y, w, h = button["rect"]
-        if button["name"] == "LevelButton" and any(
-                x <= t["rect"][0] + t["rect"][2] / 2 <= x + w and y <= t["rect"][1] + t["rect"][3] / 2 <= y + h
-                for t in labels):
+        if button["name"] == "LevelButton" and any(inside(middle(t["rect"]), button["rect"]) for t in labels):
             return button
     raise StepFailed(f"no level button labelled {number}")
+
+
+def level_stars(game, number):
+    """Lit stars on a level's button in the menu, and how many it shows."""
+    return lit_stars(game.report(), within=level_button(game, number)["rect"])
 
 
 def start_level(game, number):
@@ -62,6 +92,8 @@ def start_level(game, number):
     x, y, w, h = button["rect"]
     game.click((x + w / 2, y + h / 2))
     game.wait_scene("GameScene", timeout=60)
+    # The level's name stays up until the ninja is placed.
+    wait_shows(game, "the level's name", lambda r: shown_text(r, "Combo"), f"Level {number}")
     game.wait_camera_steady()
 
 

@@ -1,6 +1,8 @@
 #include "game/content/EffectArt.h"
 
 #include <functional>
+#include <iterator>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -43,6 +45,22 @@ std::shared_ptr<rn::Texture> EffectArt::KunaiLine() {
             for (const float tip : {56.0f, 120.0f}) {
                 paint.FillPolygon(
                     {{tip, 16.0f}, {tip - 30.0f, 30.0f}, {tip - 20.0f, 16.0f}, {tip - 30.0f, 2.0f}}, kWhite);
+            }
+        });
+    return texture;
+}
+
+std::shared_ptr<rn::Texture> EffectArt::ElectricArc() {
+    static const auto texture =
+        Paint("ElectricArc", kTileLength, kTileWidth, rn::WrapMode::Repeat, [](rn::TexturePainter& paint) {
+            // Ends at mid-width, so the tiles join into one bolt.
+            const glm::vec2 bolt[] = {{0.0f, 16.0f},  {18.0f, 5.0f},  {36.0f, 25.0f},  {58.0f, 9.0f},
+                                      {78.0f, 27.0f}, {100.0f, 6.0f}, {116.0f, 22.0f}, {128.0f, 16.0f}};
+            for (const auto& [thickness, color] :
+                 {std::pair{12.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.3f)}, std::pair{4.0f, kWhite}}) {
+                for (std::size_t i = 0; i + 1 < std::size(bolt); ++i) {
+                    paint.DrawLine(bolt[i], bolt[i + 1], thickness, color);
+                }
             }
         });
     return texture;

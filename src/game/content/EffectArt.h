@@ -15,6 +15,8 @@ namespace EffectArt {
 // along the line: dashes for the melee route, arrowheads for a kunai's flight.
 std::shared_ptr<rn::Texture> DashLine();
 std::shared_ptr<rn::Texture> KunaiLine();
+// An electric arc along a line, white on clear: a jagged bolt in a faint glow, three kinks a unit.
+std::shared_ptr<rn::Texture> ElectricArc();
 // Where the aimed route ends, laid on the ground, white on clear: a ring round a dot.
 std::shared_ptr<rn::Texture> RouteEnd();
 

@@ -16,6 +16,7 @@
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
+#include "game/content/EffectArt.h"
 #include "game/content/EffectParticles.h"
 #include "game/content/Palette.h"
 #include "game/content/SoundsContainer.h"
@@ -46,8 +47,8 @@ constexpr float kGemHeight = 0.7f;
 constexpr float kGemVolumeRadius = 0.6f;
 constexpr float kExplosionLifetime = 1.5f;
 constexpr float kGemBurstLifetime = 1.5f;
-constexpr float kArcStartWidth = 0.14f;
-constexpr float kArcEndWidth = 0.07f;
+constexpr float kArcStartWidth = 0.4f;
+constexpr float kArcEndWidth = 0.3f;
 
 constexpr float kJawRadius = 0.42f;
 constexpr int kJawSegments = 7;
@@ -206,6 +207,8 @@ rn::Template ArcTemplate() {
         rn::GameObject* arc = rn::GameObject::Create("ElectricArc");
         auto& line = arc->AddComponent<rn::LineRenderer>();
         line.SetUseWorldSpace(true);
+        line.SetTextureMode(rn::LineTextureMode::Tile);
+        line.material().SetMainTexture(EffectArt::ElectricArc());
         line.SetStartWidth(kArcStartWidth);
         line.SetEndWidth(kArcEndWidth);
         line.SetStartColor(Rgb(235, 245, 255));

@@ -54,8 +54,7 @@ Counter MakeCounter(const std::string& name, rn::Transform& parent, float x, con
 // A round icon button at the top right, whose name shows below it while the pointer is over it.
 rn::Button& CornerButton(const std::string& name, rn::Transform& parent, float x, const rn::Sprite& icon,
                          glm::vec4 color, const std::string& title) {
-    rn::Button& button = PlateButton(name, parent, At(kTopRight, {x, -kMargin}, kRoundButton), "", color);
-    Picture("Icon", button.transform(), Centered({0.0f, 0.0f}, {64.0f, 64.0f}), icon);
+    rn::Button& button = SymbolButton(name, parent, At(kTopRight, {x, -kMargin}, kRoundButton), icon, color);
     ButtonAnimation& animation = button.gameObject().AddComponent<ButtonAnimation>();
     animation.anim = ButtonAnimation::Animation::Scale;
     animation.nameBut =

@@ -50,10 +50,9 @@ rn::Button& BuildPauseScreen(ControlButtonsManager& resultButtons) {
     rn::Button& exit = SymbolPlateButton("Exit", panel, Centered({0.0f, -220.0f}, kChoiceSize),
                                          HudIcons::Exit(), "Exit", kWarn);
     // Over the pause screen's dimmed field, so that it lifts the pause it made.
-    rn::Button& pauseButton = PlateButton(
-        "Pause", layer.transform(), At(kTopRight, {-kEdgeMargin, -kEdgeMargin}, kPauseButtonSize), "", kCalm);
-    Picture("Symbol", pauseButton.transform(), Centered({0.0f, 0.0f}, kPauseButtonSize * 0.55f),
-            HudIcons::Pause());
+    rn::Button& pauseButton =
+        SymbolButton("Pause", layer.transform(),
+                     At(kTopRight, {-kEdgeMargin, -kEdgeMargin}, kPauseButtonSize), HudIcons::Pause(), kCalm);
 
     // The result buttons wire their exit when enabled, so they are enabled again to take it.
     resultButtons.exit = &exit;

@@ -11,6 +11,7 @@
 #include "game/hud/HudOrientation.h"
 #include "game/hud/InfiniteAbility.h"
 #include "game/hud/RewardPopUp.h"
+#include "game/menu/MenuIcons.h"
 #include "game/scenes/UiParts.h"
 
 namespace {
@@ -32,12 +33,12 @@ rn::GameObject& Choices(const char* name, rn::Transform& panel) {
 }
 
 void BuildOfferButtons(rn::Transform& hud, RewardPopUp& popUp, InfiniteAbility& timer) {
-    rn::Button& reset = IconButton(
+    rn::Button& reset = SymbolButton(
         "ResetPosition", hud, {kMiddleRight, kMiddleRight, {-kEdgeMargin, 110.0f}, glm::vec2(kOfferButton)},
-        AbilityIcons::ResetPosition());
-    rn::Button& infinity = IconButton(
+        AbilityIcons::ResetPosition(), kCalm);
+    rn::Button& infinity = SymbolButton(
         "InfinityAbility", hud, {kMiddleRight, kMiddleRight, {-kEdgeMargin, -70.0f}, glm::vec2(kOfferButton)},
-        AbilityIcons::Infinity());
+        AbilityIcons::Infinity(), kCalm);
     reset.gameObject().SetActive(false);
     infinity.gameObject().SetActive(false);
     popUp.buttonResetPosition = &reset;
@@ -49,8 +50,8 @@ void BuildOfferButtons(rn::Transform& hud, RewardPopUp& popUp, InfiniteAbility& 
 }
 
 void BuildPanel(rn::Transform& panel, RewardPopUp& popUp) {
-    popUp.buttonClose = &PlateButton("RewardClose", panel, At(kTopRight, {-20.0f, -20.0f}, {90.0f, 90.0f}),
-                                     "X", kCalm, kLabel);
+    popUp.buttonClose = &SymbolButton("RewardClose", panel, At(kTopRight, {-20.0f, -20.0f}, {90.0f, 90.0f}),
+                                      MenuIcons::Close(), kCalm);
     popUp.adRewardIcon =
         &Picture("RewardIcon", panel, Centered({0.0f, 170.0f}, {190.0f, 190.0f}), rn::Sprite{});
     popUp.text = &Label("Message", panel, Centered({0.0f, -10.0f}, {kPanelSize.x - 80.0f, 160.0f}), kHeading,

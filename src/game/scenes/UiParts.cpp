@@ -119,6 +119,13 @@ rn::Button& PlateButton(const std::string& name, rn::Transform& parent, const Pl
     return Plate(object, caption, color, fontSize);
 }
 
+rn::Button& SymbolButton(const std::string& name, rn::Transform& parent, const Place& place,
+                         const rn::Sprite& symbol, glm::vec4 color) {
+    rn::Button& button = PlateButton(name, parent, place, "", color);
+    Picture("Symbol", button.transform(), Centered({0.0f, 0.0f}, glm::vec2(place.size.y * 0.6f)), symbol);
+    return button;
+}
+
 rn::Button& SymbolPlateButton(const std::string& name, rn::Transform& parent, const Place& place,
                               const rn::Sprite& symbol, const std::string& caption, glm::vec4 color) {
     rn::Button& button = PlateButton(name, parent, place, "", color);

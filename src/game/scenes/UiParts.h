@@ -70,6 +70,9 @@ rn::Button& Plate(rn::GameObject& object, const std::string& caption, glm::vec4 
 // A plate on the interface layer, where the pointer keeper shows the hand over it.
 rn::Button& PlateButton(const std::string& name, rn::Transform& parent, const Place& place,
                         const std::string& caption, glm::vec4 color, float fontSize = TypeScale::kLabel);
+// A plate button with a symbol in its middle, a little over half its height.
+rn::Button& SymbolButton(const std::string& name, rn::Transform& parent, const Place& place,
+                         const rn::Sprite& symbol, glm::vec4 color);
 // A plate button with a white symbol at its left and the caption in the room beside it.
 rn::Button& SymbolPlateButton(const std::string& name, rn::Transform& parent, const Place& place,
                               const rn::Sprite& symbol, const std::string& caption, glm::vec4 color);

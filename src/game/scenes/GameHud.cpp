@@ -52,7 +52,7 @@ rn::Text& Counter(const std::string& name, rn::Transform& parent, int row, float
     return Label(
         "Label", plate.transform(),
         {kMiddleLeft, kMiddleLeft, {labelLeft, 0.0f}, {kCounterSize.x - labelLeft - 10.0f, height - 10.0f}},
-        height > kCounterSize.y ? 34.0f : kHeading, rn::TextAnchor::MiddleLeft, true);
+        height > kCounterSize.y ? kCaption : kHeading, rn::TextAnchor::MiddleLeft, true);
 }
 
 void BuildGamePlay(UIUpdateManager& hud) {

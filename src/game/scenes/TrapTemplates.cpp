@@ -16,6 +16,9 @@
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureBuilder.h"
 #include "game/content/EffectArt.h"
 #include "game/content/EffectParticles.h"
 #include "game/content/Palette.h"
@@ -45,6 +48,8 @@ constexpr float kSwitchBuzzVolume = 0.6f;
 constexpr float kGridBuzzVolume = 0.8f;
 constexpr float kGemHeight = 0.7f;
 constexpr float kGemVolumeRadius = 0.6f;
+constexpr float kGemGlowSize = 1.3f;
+constexpr float kGemPoolSize = 1.4f;
 constexpr float kExplosionLifetime = 1.5f;
 constexpr float kGemBurstLifetime = 1.5f;
 constexpr float kArcStartWidth = 0.4f;
@@ -165,14 +170,37 @@ std::shared_ptr<rn::Mesh> SwitchMesh() {
     return mesh;
 }
 
+// A cut gem: a flat table on a short crown over a deep pointed base, so its facets catch the light.
 std::shared_ptr<rn::Mesh> GemMesh() {
     static const std::shared_ptr<rn::Mesh> mesh = [] {
         rn::MeshBuilder builder;
-        builder.SetColor(kGem).SetPlacement(At({0.0f, 0.11f, 0.0f})).AddCone(0.28f, 0.22f, 6);
-        builder.SetPlacement(Turned(At({0.0f, -0.2f, 0.0f}), 180.0f, {1, 0, 0})).AddCone(0.28f, 0.4f, 6);
+        builder.SetColor(Rgb(190, 250, 255))
+            .SetPlacement(At({0.0f, 0.16f, 0.0f}))
+            .AddCylinder(0.2f, 0.04f, 8);
+        builder.SetColor(kGem).SetPlacement(At({0.0f, 0.07f, 0.0f})).AddCylinder(0.36f, 0.14f, 8);
+        builder.SetColor(Rgb(30, 170, 196))
+            .SetPlacement(Turned(At({0.0f, -0.25f, 0.0f}), 180.0f, {1, 0, 0}))
+            .AddCone(0.36f, 0.5f, 8);
         return builder.Build("gem");
     }();
     return mesh;
+}
+
+// A soft glow round the gem and a pool of its light on the ground, so treasure is found at a glance.
+void AddGemGlow(rn::GameObject& treasure, rn::GameObject& gem) {
+    static const std::shared_ptr<rn::Texture> glow = rn::TextureBuilder::SoftCircle(64, 0.0f);
+    auto& halo = rn::GameObject::Create("Glow", &gem.transform())->AddComponent<rn::SpriteRenderer>();
+    halo.SetSprite(glow);
+    halo.SetSize(glm::vec2(kGemGlowSize));
+    halo.SetColor(glm::vec4(glm::vec3(kGem), 0.45f));
+    rn::GameObject* pool = rn::GameObject::Create("LightPool", &treasure.transform());
+    pool->transform().SetLocalPosition({0.0f, 0.02f, 0.0f});
+    pool->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& spot = pool->AddComponent<rn::SpriteRenderer>();
+    spot.SetBillboard(false);
+    spot.SetSprite(glow);
+    spot.SetSize(glm::vec2(kGemPoolSize));
+    spot.SetColor(glm::vec4(glm::vec3(kGem), 0.5f));
 }
 
 const std::shared_ptr<rn::Material>& GemMaterial() {
@@ -320,6 +348,7 @@ rn::GameObject* MakeTreasure(const PointSetup& point) {
     volume.SetTrigger(true);
     rn::GameObject& gem = PropParts::Look("Gem", *root, GemMesh(), GemMaterial());
     gem.transform().SetLocalPosition({0.0f, kGemHeight, 0.0f});
+    AddGemGlow(*root, gem);
     auto& treasure = root->AddComponent<TreasureObject>();
     treasure.treasure = &gem;
     treasure.burstTemplate = GemBurstTemplate();

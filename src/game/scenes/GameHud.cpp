@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GlobalGameBools.h"
+#include "game/hud/AbilityIcons.h"
 #include "game/hud/ControlButtonsManager.h"
 #include "game/hud/HudIcons.h"
 #include "game/hud/HudOrientation.h"
@@ -125,7 +126,8 @@ void BuildResultScreen(UIUpdateManager& hud, ControlButtonsManager& buttons) {
     const float buttonsY = -300.0f + closeUp;
     constexpr glm::vec2 kButtonSize{300.0f, 120.0f};
     buttons.doubleReward =
-        &PlateButton("DoubleReward", inside, Centered({0.0f, -170.0f}, {520.0f, 100.0f}), "x2", kReward);
+        &SymbolPlateButton("DoubleReward", inside, Centered({0.0f, -170.0f}, {520.0f, 100.0f}),
+                           AbilityIcons::Advert(), "Double reward", kReward);
     buttons.menu = &PlateButton("Menu", inside, Centered({-340.0f, buttonsY}, kButtonSize), "Menu", kCalm);
     buttons.restart =
         &PlateButton("Restart", inside, Centered({0.0f, buttonsY}, kButtonSize), "Restart", kAccent);

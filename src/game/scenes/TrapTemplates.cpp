@@ -82,32 +82,43 @@ glm::mat4 Turned(const glm::mat4& placement, float degrees, const glm::vec3& axi
 }
 
 // One half of the jaws, lying open on the side `side` (-1 left, +1 right) of the hinge along z,
-// teeth up, so that turning it about z closes it over the middle.
+// big teeth standing up and leaning in, so that turning it about z closes it over the middle.
 std::shared_ptr<rn::Mesh> JawMesh(float side) {
     rn::MeshBuilder builder;
     const float step = glm::pi<float>() / kJawSegments;
     const float length = 2.0f * kJawRadius * std::sin(step / 2.0f) + 0.02f;
     for (int i = 0; i < kJawSegments; ++i) {
         const float angle = -glm::half_pi<float>() + (i + 0.5f) * step;
-        const glm::vec3 along{side * kJawRadius * std::cos(angle), 0.02f, kJawRadius * std::sin(angle)};
+        const glm::vec3 along{side * kJawRadius * std::cos(angle), 0.03f, kJawRadius * std::sin(angle)};
         const float yaw = std::atan2(-side * std::sin(angle), std::cos(angle));
         builder.SetColor(kIron)
             .SetPlacement(glm::rotate(At(along), yaw, glm::vec3(0, 1, 0)))
-            .AddBox({0.05f, 0.04f, length});
+            .AddBox({0.07f, 0.06f, length});
+        // The tooth leans toward the middle, the way the jaw closes.
+        const glm::vec3 inward = glm::normalize(glm::vec3(-along.x, 0.0f, -along.z));
+        const glm::vec3 lean = glm::cross(glm::vec3(0, 1, 0), inward);
         builder.SetColor(kSteel)
-            .SetPlacement(At(along * 0.92f + glm::vec3(0.0f, 0.07f, 0.0f)))
-            .AddCone(0.028f, 0.1f, 4);
+            .SetPlacement(
+                glm::rotate(At(along * 0.95f + glm::vec3(0.0f, 0.1f, 0.0f)), glm::radians(-25.0f), lean))
+            .AddCone(0.045f, 0.14f, 4);
     }
     return builder.Build(side < 0.0f ? "bear trap left jaw" : "bear trap right jaw");
 }
 
+// The hinge bar, the round trigger pan in the middle, and a chain to a stake in the ground.
 std::shared_ptr<rn::Mesh> BearTrapBaseMesh() {
     rn::MeshBuilder builder;
     builder.SetColor(kIron)
         .SetPlacement(At({0.0f, 0.015f, 0.0f}))
         .AddBox({0.08f, 0.03f, 2.0f * kJawRadius + 0.06f});
-    builder.SetColor(kRust).SetPlacement(At({0.0f, 0.025f, 0.0f})).AddCylinder(0.14f, 0.03f, 10);
-    builder.SetColor(kIron).SetPlacement(At({0.0f, 0.02f, 0.0f})).AddBox({0.5f, 0.02f, 0.06f});
+    builder.SetColor(kRust).SetPlacement(At({0.0f, 0.03f, 0.0f})).AddCylinder(0.17f, 0.04f, 12);
+    builder.SetColor(kIron);
+    for (int link = 0; link < 4; ++link) {
+        const float z = kJawRadius + 0.1f + 0.09f * link;
+        builder.SetPlacement(At({0.0f, 0.02f, z}))
+            .AddBox(link % 2 == 0 ? glm::vec3(0.03f, 0.03f, 0.09f) : glm::vec3(0.06f, 0.02f, 0.07f));
+    }
+    builder.SetPlacement(At({0.0f, 0.05f, kJawRadius + 0.48f})).AddCylinder(0.04f, 0.1f, 6);
     return builder.Build("bear trap base");
 }
 

@@ -68,20 +68,19 @@ void BuildGemShop(rn::Transform& main, MenuUI& menuUI) {
     rn::Canvas& shop = NestedCanvas("BuyGemsCanvas", main, false);
     menuUI.buyGams = &shop;
     rn::Transform& panel = Dialog(shop.transform(), {900.0f, 560.0f}).transform();
-    Caption(panel, "Title", Centered({0.0f, 200.0f}, {800.0f, 90.0f}), kHeading, "Buy gems");
-    Picture("Gem", panel, Centered({-70.0f, 70.0f}, {120.0f, 120.0f}), MenuIcons::Currency().gem);
-    Caption(panel, "Gems", Centered({60.0f, 70.0f}, {160.0f, 110.0f}), kTitle,
+    Caption(panel, "Title", Centered({0.0f, 200.0f}, {680.0f, 90.0f}), kHeading, "Buy gems");
+    Picture("Gem", panel, Centered({-80.0f, 70.0f}, {120.0f, 120.0f}), MenuIcons::Currency().gem);
+    Caption(panel, "Gems", Centered({70.0f, 70.0f}, {160.0f, 110.0f}), kTitle,
             std::to_string(menuUI.gemsForAd));
-    Caption(panel, "For", Centered({-90.0f, -50.0f}, {120.0f, 70.0f}), kBody, "for");
+    Caption(panel, "For", Centered({-110.0f, -50.0f}, {120.0f, 70.0f}), kBody, "for");
     Picture("Coin", panel, Centered({0.0f, -50.0f}, {70.0f, 70.0f}), MenuIcons::Currency().coin);
-    Caption(panel, "Price", Centered({90.0f, -50.0f}, {120.0f, 70.0f}), kLabel,
+    Caption(panel, "Price", Centered({110.0f, -50.0f}, {120.0f, 70.0f}), kLabel,
             std::to_string(MenuUI::kGemsPrice));
     menuUI.buyGems = &PlateButton("Buy", panel, Centered({-170.0f, -190.0f}, {300.0f, 110.0f}), "Buy", kGo);
     menuUI.freeGems =
         &PlateButton("Free", panel, Centered({170.0f, -190.0f}, {300.0f, 110.0f}), "Free", kCalm);
-    rn::Button& close =
-        PlateButton("Close", panel, At(kTopRight, {-20.0f, -20.0f}, {80.0f, 80.0f}), "", kWarn);
-    Picture("Icon", close.transform(), Centered({0.0f, 0.0f}, {48.0f, 48.0f}), MenuIcons::Close());
+    rn::Button& close = SymbolButton("Close", panel, At(kTopRight, {-20.0f, -20.0f}, {90.0f, 90.0f}),
+                                     MenuIcons::Close(), kCalm);
     close.onClick().AddListener([shell = rn::Ref<MenuUI>(&menuUI)] {
         if (shell) {
             shell->TurnOnBuyGamsCanvas();

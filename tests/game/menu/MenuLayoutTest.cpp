@@ -73,5 +73,52 @@ TEST_F(MenuLayout, EveryPageFitsEveryScreenShapeClearOfTheBars) {
     }
 }
 
+// A dialog's panel lies on the screen, and everything on it lies on it, apart from the rest.
+void ExpectDialogLaidOut(const char* canvasName, const rn::Rect& whole) {
+    SCOPED_TRACE(canvasName);
+    rn::GameObject* canvasObject = rn::GameObject::Find(canvasName);
+    ASSERT_NE(canvasObject, nullptr);
+    canvasObject->GetComponent<rn::Canvas>()->SetEnabled(true);
+    for (rn::Canvas* canvas : rn::Canvas::RootCanvasesInDrawOrder()) {
+        canvas->LayOut();
+    }
+    rn::Transform* panel = nullptr;
+    for (rn::Transform* child : canvasObject->transform().children()) {
+        if (child->gameObject().name() == "Panel") {
+            panel = child;
+        }
+    }
+    ASSERT_NE(panel, nullptr);
+    const rn::Rect panelRect = panel->gameObject().GetComponent<rn::RectTransform>()->WorldRect();
+    EXPECT_TRUE(Inside(panelRect, whole)) << "the panel leaves the screen";
+    const std::vector<rn::Transform*>& parts = panel->children();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const rn::Rect rect = parts[i]->gameObject().GetComponent<rn::RectTransform>()->WorldRect();
+        const std::string& name = parts[i]->gameObject().name();
+        EXPECT_TRUE(Inside(rect, panelRect)) << name << " leaves the panel";
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(Overlap(rect, parts[j]->gameObject().GetComponent<rn::RectTransform>()->WorldRect()))
+                << name << " covers " << parts[j]->gameObject().name();
+        }
+    }
+    ExpectTextsFit();
+    canvasObject->GetComponent<rn::Canvas>()->SetEnabled(false);
+}
+
+TEST_F(MenuLayout, TheGemShopAndTheDeleteQuestionFitEveryScreenShape) {
+    for (const ScreenCase& screen : kScreens) {
+        SCOPED_TRACE(screen.what);
+        if (&screen != kScreens) {
+            StartOver();
+        }
+        OpenMenu(Returning(99999));
+        rn::Screen::width = screen.width;
+        rn::Screen::height = screen.height;
+        const rn::Rect whole{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        ExpectDialogLaidOut("BuyGemsCanvas", whole);
+        ExpectDialogLaidOut("DeleteQuestion", whole);
+    }
+}
+
 }  // namespace
 }  // namespace menu_test

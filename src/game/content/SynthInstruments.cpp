@@ -73,14 +73,11 @@ Signal Flute(float frequency, float seconds) {
 }
 
 Signal Pad(const std::vector<int>& notes, float seconds) {
-    // Each voice is a soft, nearly pure tone with a trace of its twelfth, like a mellow triangle
-    // wave with its brightness filtered off. Steady modes make them cheaply.
+    // Each voice is a pure tone, as soft as a chord can be under a melody; steady modes make them cheaply.
     constexpr float kSteady = 1e4f;  // a ring time that never dies away within a chord
     std::vector<Mode> voices;
     for (const int note : notes) {
-        const float frequency = NoteFrequency(note);
-        voices.push_back({frequency, 1.0f, kSteady});
-        voices.push_back({3.0f * frequency, 0.08f, kSteady});
+        voices.push_back({NoteFrequency(note), 1.0f, kSteady});
     }
     Signal pad = Ring(voices, seconds);
     ApplyGain(pad, Curve({{0.0f, 0.0f}, {0.35f * seconds, 1.0f}, {0.6f * seconds, 0.8f}, {seconds, 0.0f}}));

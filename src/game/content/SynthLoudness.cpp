@@ -105,9 +105,11 @@ float LoudestMoment(const Signal& signal, bool loop) {
     // Power summed over each step; a moment is kStepsPerMoment steps in a row.
     std::vector<double> steps((length + step - 1) / step, 0.0);
     for (std::size_t k = 0, i = 0; k < steps.size(); ++k) {
+        double sum = 0.0;
         for (const std::size_t end = std::min(length, i + step); i < end; ++i) {
-            steps[k] += weighting.PowerOf(signal[i < n ? i : (i - n) % n]);
+            sum += weighting.PowerOf(signal[i < n ? i : (i - n) % n]);
         }
+        steps[k] = sum;
     }
     // A one-shot's moments lie within it, or start at its beginning if it is shorter than one; a
     // loop's start at each step of a pass.

@@ -195,9 +195,9 @@ float Peak(const Signal& signal) {
 rn::ClipPtr ToClip(std::string name, const Signal& signal) {
     std::vector<std::int16_t> samples(signal.size());
     for (std::size_t i = 0; i < signal.size(); ++i) {
-        // Rounded half away from zero, as lround would, without its cost on every sample.
+        // Rounded half away from zero, as lround would, in a form the processor does several at a time.
         const float scaled = std::clamp(signal[i], -1.0f, 1.0f) * 32767.0f;
-        samples[i] = static_cast<std::int16_t>(scaled + (scaled < 0.0f ? -0.5f : 0.5f));
+        samples[i] = static_cast<std::int16_t>(scaled + std::copysign(0.5f, scaled));
     }
     return std::make_shared<rn::AudioClip>(std::move(name), std::move(samples));
 }

@@ -69,7 +69,8 @@ class Game:
 
     def __init__(self, executable, x_server, data_dir, artefacts, extra_arguments=()):
         self.x_server = x_server
-        self.env = dict(os.environ, DISPLAY=x_server.display, SDL_AUDIODRIVER="dummy")
+        # X11 only: where SDL cannot reach the display it would otherwise draw offscreen, unseen.
+        self.env = dict(os.environ, DISPLAY=x_server.display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
         self.env.pop("WAYLAND_DISPLAY", None)
         self.stderr_path = Path(artefacts) / f"game-{time.monotonic_ns()}.stderr.txt"
         self.stderr_file = open(self.stderr_path, "w")
@@ -144,7 +145,8 @@ class Game:
         deadline = time.monotonic() + WINDOW_TIMEOUT
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
-                raise StepFailed(f"the game exited with {self.process.returncode} before showing a window")
+                last_lines = " | ".join(self.log().strip().splitlines()[-3:])
+                raise StepFailed(f"the game exited with {self.process.returncode} before showing a window: {last_lines}")
             result = subprocess.run(["xdotool", "search", "--name", WINDOW_TITLE], env=self.env,
                                     capture_output=True, text=True)
             if result.returncode == 0 and result.stdout.split():

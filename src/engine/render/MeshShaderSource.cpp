@@ -49,7 +49,6 @@ const int kMaxPointLights = 8;
 const float kWrap = 0.25;
 // Surfaces seen edge on catch a little more of the sky, so dark figures keep an outline at night.
 const float kRim = 0.5;
-const float kRimFalloff = 3.0;
 
 uniform vec3 uEye;  // the camera's position
 uniform vec3 uAmbientSky;
@@ -99,8 +98,8 @@ void main() {
     vec3 n = normalize(vNormal);
     vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     light += uSunColor * Diffuse(n, uSunDirection);
-    float facing = max(dot(n, normalize(uEye - vWorldPosition)), 0.0);
-    light += uAmbientSky * kRim * pow(1.0 - facing, kRimFalloff);
+    float edgeOn = 1.0 - max(dot(n, normalize(uEye - vWorldPosition)), 0.0);
+    light += uAmbientSky * (kRim * edgeOn * edgeOn * edgeOn);
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLight = uPointPosition[i].xyz - vWorldPosition;
         float distance = length(toLight);

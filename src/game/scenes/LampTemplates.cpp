@@ -27,7 +27,7 @@ constexpr float kCircleSize = 3.0f;
 std::shared_ptr<rn::Mesh> LanternPostMesh() {
     static const std::shared_ptr<rn::Mesh> post = [] {
         rn::MeshBuilder builder;
-        builder.SetColor(Rgb(44, 44, 50))
+        builder.SetColor(Rgb(82, 84, 96))
             .SetPlacement(At({0.0f, kLanternHeight / 2.0f, 0.0f}))
             .AddCylinder(0.07f, kLanternHeight, 8);
         builder.SetPlacement(At({0.0f, kLanternHeight + 0.2f, 0.0f})).AddBox({0.34f, 0.05f, 0.34f});

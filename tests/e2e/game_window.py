@@ -41,10 +41,13 @@ def check(condition, what):
 class XServer:
     def __init__(self, width=1280, height=720):
         # Xvfb picks a free display and writes its number once it accepts clients: no race with the
-        # other tests starting servers at the same time.
+        # other tests starting servers at the same time. Without -noreset the server resets whenever its
+        # last client leaves, and a client connecting meanwhile (the game while xdotool looks for its
+        # window) is refused.
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+             "-noreset"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as announced:

@@ -23,7 +23,9 @@ void HudOrientation::Apply(bool portrait) {
             target->SetReferenceResolution(portrait ? portraitReference : landscapeReference);
         }
     }
-    if (rn::RectTransform* layout = combo.Get()) {
-        layout->SetAnchoredPosition(portrait ? comboPortrait : comboLandscape);
+    for (const Shift& shift : shifts) {
+        if (rn::RectTransform* layout = shift.target.Get()) {
+            layout->SetAnchoredPosition(portrait ? shift.portrait : shift.landscape);
+        }
     }
 }

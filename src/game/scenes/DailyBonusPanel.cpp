@@ -20,6 +20,7 @@ constexpr glm::vec2 kCardSize{960.0f, 200.0f};
 
 void BuildDailyBonusPanel(rn::Transform& page) {
     rn::GameObject& card = Element("DailyBonus", page, Centered(kCardPosition, kCardSize));
+    MovesWhenUpright(card, {0.0f, kCardPosition.y});
     Picture(card, HudIcons::Panel(), kPanel, true);
     // Seen once the offer is gone, which covers it until then.
     Label("Tomorrow", card.transform(), Centered({0.0f, 0.0f}, {900.0f, 80.0f}), kBody,

@@ -85,9 +85,7 @@ rn::GameObject* MakeMobileInputCanvas() {
     HudOrientation& orientation = root->AddComponent<HudOrientation>();
     orientation.canvases = {&canvas};
     orientation.portraitReference = kPortraitReference;
-    orientation.combo = &stripLayout;
-    orientation.comboLandscape = kStripLandscape;
-    orientation.comboPortrait = kStripPortrait;
+    orientation.shifts = {{&stripLayout, kStripLandscape, kStripPortrait}};
     return root;
 }
 

@@ -137,10 +137,8 @@ void BuildResultScreen(UIUpdateManager& hud, ControlButtonsManager& buttons) {
 void FollowOrientation(rn::GameObject& holder, const UIUpdateManager& hud) {
     HudOrientation& orientation = holder.AddComponent<HudOrientation>();
     orientation.canvases = {hud.canvasGamePlay, hud.canvasGameOver};
-    orientation.combo = hud.combo->GetComponent<rn::RectTransform>();
+    orientation.shifts = {{hud.combo->GetComponent<rn::RectTransform>(), kComboLandscape, kComboPortrait}};
     orientation.portraitReference = kPortraitReference;
-    orientation.comboLandscape = kComboLandscape;
-    orientation.comboPortrait = kComboPortrait;
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ rn::GameObject* MakeLevelButton() {
 void BuildLevelPage(rn::Transform& page, rn::Canvas& pageCanvas,
                     std::shared_ptr<const GameFieldContainer> fields) {
     rn::GameObject& panel = Element("LevelPanel", page, Centered(kPanelPosition, kPanelSize));
+    MovesWhenUpright(panel, {0.0f, kPanelPosition.y});
     Picture(panel, HudIcons::Panel(), kPanel, true);
     rn::GameObject& window =
         Element("LevelWindow", panel.transform(),

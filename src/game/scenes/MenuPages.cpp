@@ -33,10 +33,13 @@ constexpr float kTabBarLift = 16.0f;
 constexpr std::array<Tab, 4> kTabs{Tab::Start, Tab::Scroll, Tab::Shop, Tab::Task};
 constexpr std::array<const char*, 4> kTabCaptions{"Levels", "Scrolls", "Shop", "Tasks"};
 
+// Beside the counters, or on an upright phone on the second row at the left, where the counters'
+// row has no room for it.
 void PageTitle(rn::Transform& page, const std::string& title) {
-    Label("Title", page, At(kTopCenter, {230.0f, -40.0f}, {560.0f, 100.0f}), kHeading,
-          rn::TextAnchor::MiddleCenter, true)
-        .SetText(title);
+    rn::Text& label = Label("Title", page, At(kTopCenter, {230.0f, -40.0f}, {560.0f, 100.0f}), kHeading,
+                            rn::TextAnchor::MiddleCenter, true);
+    label.SetText(title);
+    MovesWhenUpright(label.gameObject(), {-280.0f, -180.0f});
 }
 
 rn::Canvas& Page(const std::string& name, rn::Transform& main, const std::string& title) {
@@ -50,6 +53,7 @@ rn::Canvas& Page(const std::string& name, rn::Transform& main, const std::string
 // An offer of gems for coins; its button opens the gem shop, a shine turning behind the gem.
 void BuildShopPage(rn::Transform& page, MenuUI& menuUI) {
     rn::GameObject& card = Element("GemOffer", page, Centered({-330.0f, 10.0f}, {640.0f, 620.0f}));
+    MovesWhenUpright(card, {0.0f, 10.0f});
     Picture(card, HudIcons::Panel(), kPanel, true);
     rn::Transform& inside = card.transform();
     Label("Title", inside, Centered({0.0f, 230.0f}, {560.0f, 90.0f}), kHeading, rn::TextAnchor::MiddleCenter,

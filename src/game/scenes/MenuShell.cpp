@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/hud/HudIcons.h"
+#include "game/hud/HudOrientation.h"
 #include "game/menu/ButtonAnimation.h"
 #include "game/menu/IconsPosition.h"
 #include "game/menu/IconsSpownAndAnimation.h"
@@ -25,6 +26,10 @@ constexpr glm::vec2 kCounterSize{410.0f, 100.0f};
 constexpr float kIconSize = 76.0f;
 constexpr glm::vec2 kRoundButton{100.0f, 100.0f};
 constexpr glm::vec2 kFlyingIcon{64.0f, 64.0f};
+// An upright phone lays the menu out 1200 units across, with the page title and the round buttons
+// on a second row under the counters.
+constexpr glm::vec2 kPortraitReference{1200.0f, 1920.0f};
+constexpr float kSecondRow = -2.0f * kMargin - kRoundButton.y;
 
 rn::Text& Caption(rn::Transform& parent, const std::string& name, const Place& place, float size,
                   const std::string& text) {
@@ -55,6 +60,7 @@ Counter MakeCounter(const std::string& name, rn::Transform& parent, float x, con
 rn::Button& CornerButton(const std::string& name, rn::Transform& parent, float x, const rn::Sprite& icon,
                          glm::vec4 color, const std::string& title) {
     rn::Button& button = SymbolButton(name, parent, At(kTopRight, {x, -kMargin}, kRoundButton), icon, color);
+    MovesWhenUpright(button.gameObject(), {x, kSecondRow});
     ButtonAnimation& animation = button.gameObject().AddComponent<ButtonAnimation>();
     animation.anim = ButtonAnimation::Animation::Scale;
     animation.nameBut =
@@ -110,12 +116,19 @@ rn::Template FlyingIcon(const rn::Sprite& sprite) {
     };
 }
 
+void FollowOrientation(rn::GameObject& holder, rn::Canvas& canvas) {
+    HudOrientation& orientation = holder.AddComponent<HudOrientation>();
+    orientation.canvases = {&canvas};
+    orientation.portraitReference = kPortraitReference;
+}
+
 }  // namespace
 
 rn::Transform& BuildMenuCanvas(MenuUI& menuUI) {
     rn::GameObject* root = rn::GameObject::Create("MenuCanvas");
     rn::RequireRectTransform(*root);
-    root->AddComponent<rn::Canvas>();
+    rn::Canvas& canvas = root->AddComponent<rn::Canvas>();
+    FollowOrientation(*root, canvas);
     menuUI.loading = &Label("Loading", root->transform(), Centered({0.0f, 0.0f}, {800.0f, 120.0f}), kTitle,
                             rn::TextAnchor::MiddleCenter, true);
     menuUI.loading->SetText("Loading...");
@@ -157,6 +170,7 @@ void BuildShellDialogs(rn::Transform& main, MenuUI& menuUI) {
 
 void BuildRewardIcons() {
     rn::Canvas& root = RootCanvas("RewardIconsCanvas", 20);
+    FollowOrientation(root.gameObject(), root);
     rn::GameObject* burst = rn::GameObject::Create("IconsSpownAndAnimation", &root.transform());
     rn::RequireRectTransform(*burst);
     IconsSpownAndAnimation& icons = burst->AddComponent<IconsSpownAndAnimation>();

@@ -27,6 +27,7 @@ constexpr float kEntryStep = 200.0f;
 constexpr int kEntriesPerRow = 4;
 constexpr glm::vec2 kListSize{kEntryStep * kEntriesPerRow, 640.0f};
 constexpr glm::vec2 kPanelSize{760.0f, 740.0f};
+constexpr float kPortraitWidth = 1200.0f;  // the menu's reference width on an upright phone
 
 // Scroll texts wrap at the edge of their box.
 rn::Text& WrappedLabel(rn::GameObject& object, float fontSize, rn::TextAnchor alignment, bool bold = false) {
@@ -81,6 +82,8 @@ void ArrangeEntries(const std::vector<rn::Ref<rn::RectTransform>>& entries) {
 
 void BuildList(rn::Transform& parent, const std::shared_ptr<const ScrollContainer>& catalogue) {
     rn::GameObject& list = Element("ScrollList", parent, At({0.0f, 0.5f}, {80.0f, 40.0f}, kListSize));
+    // An upright phone has the list above the details, each in the middle.
+    MovesWhenUpright(list, {(kPortraitWidth - kListSize.x) / 2.0f, 340.0f});
     ScrollManager& manager = list.AddComponent<ScrollManager>();
     manager.scrollContainer = catalogue;
     manager.entryTemplate = EntryTemplate(catalogue);
@@ -89,6 +92,7 @@ void BuildList(rn::Transform& parent, const std::shared_ptr<const ScrollContaine
 
 void BuildPanel(rn::Transform& parent, const std::shared_ptr<const ScrollContainer>& catalogue) {
     rn::GameObject& details = Element("ScrollDetails", parent, At({1.0f, 0.5f}, {-80.0f, 10.0f}, kPanelSize));
+    MovesWhenUpright(details, {-(kPortraitWidth - kPanelSize.x) / 2.0f, -420.0f});
     // Woken once its references are in: its Awake hides the advertisement button.
     details.SetActive(false);
     ScrollPopUp& popUp = details.AddComponent<ScrollPopUp>();

@@ -82,6 +82,7 @@ rn::GameObject* MakeTaskRow() {
 
 void BuildDailyTasks(rn::Transform& page) {
     rn::GameObject& panel = Element("TaskPanel", page, Centered(kPanelPosition, kPanelSize));
+    MovesWhenUpright(panel, {0.0f, kPanelPosition.y});
     Picture(panel, HudIcons::Panel(), kPanel, true);
     rn::GameObject& rows =
         Element("TaskRows", panel.transform(),

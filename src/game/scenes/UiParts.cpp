@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hud/HudIcons.h"
+#include "game/hud/HudOrientation.h"
 #include "game/menu/PressFeedback.h"
 #include "game/scenes/GameLayers.h"
 
@@ -149,6 +150,11 @@ rn::Button& IconButton(const std::string& name, rn::Transform& parent, const Pla
     object.SetLayer(Layer::UI);
     Picture(object, icon, glm::vec4(1.0f), true);
     return object.AddComponent<rn::Button>();
+}
+
+void MovesWhenUpright(rn::GameObject& element, glm::vec2 portraitPosition) {
+    rn::RectTransform& layout = rn::RequireRectTransform(element);
+    element.AddComponent<HudOrientation>().shifts = {{&layout, layout.anchoredPosition(), portraitPosition}};
 }
 
 rn::GameObject& Dialog(rn::Transform& popUp, glm::vec2 panelSize) {

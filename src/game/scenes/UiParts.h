@@ -82,6 +82,9 @@ rn::Button& IconButton(const std::string& name, rn::Transform& parent, const Pla
 // A darkened screen that swallows the pointer, under a pop-up's panel; returns the panel.
 rn::GameObject& Dialog(rn::Transform& popUp, glm::vec2 panelSize);
 
+// Moves the element to another anchored position while the screen is held upright.
+void MovesWhenUpright(rn::GameObject& element, glm::vec2 portraitPosition);
+
 // Made inactive and woken once its references are in, so that its Awake sees them also when it is
 // not built inside a scene load.
 template <class T>

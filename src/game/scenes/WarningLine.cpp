@@ -31,9 +31,7 @@ WarningManager& BuildWarningLine(rn::Transform& hud) {
     manager.warningText = &text;
     manager.bgImage = &background;
     HudOrientation& orientation = line.AddComponent<HudOrientation>();
-    orientation.combo = line.GetComponent<rn::RectTransform>();
-    orientation.comboLandscape = kLandscape;
-    orientation.comboPortrait = kPortrait;
+    orientation.shifts = {{line.GetComponent<rn::RectTransform>(), kLandscape, kPortrait}};
     line.SetActive(true);
     return manager;
 }

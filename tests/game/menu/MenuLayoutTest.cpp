@@ -21,15 +21,38 @@ const char* const kBars[] = {"CoinsCounter", "GemsCounter", "Sound",   "DeleteSa
                              "LevelsTab",    "ScrollsTab",  "ShopTab", "TasksTab"};
 struct Page {
     int tab;
+    const char* titled;  // the canvas with the page's title
     std::vector<const char*> panels;
 };
-const Page kPages[] = {{0, {"LevelPanel"}},
-                       {1, {"ScrollList", "ScrollDetails"}},
-                       {2, {"GemOffer"}},
-                       {3, {"DailyBonus", "TaskPanel"}}};
+const Page kPages[] = {{0, "StartPage", {"LevelPanel"}},
+                       {1, "ScrollTitlePage", {"ScrollList", "ScrollDetails"}},
+                       {2, "ShopPage", {"GemOffer"}},
+                       {3, "TaskPage", {"DailyBonus", "TaskPanel"}}};
 
 class MenuLayout : public MenuFixture {
 protected:
+    // The headless renderer puts its own screen size back at the end of every frame: the shape is set
+    // for one frame, so the interface follows it (an upright phone lays the menu out anew), and again
+    // for the checks after it.
+    static void HoldScreen(const ScreenCase& screen) {
+        rn::Screen::width = screen.width;
+        rn::Screen::height = screen.height;
+        RunFrames(1);
+        rn::Screen::width = screen.width;
+        rn::Screen::height = screen.height;
+    }
+    // The title the page's canvas carries.
+    static rn::Rect TitleOf(const char* page) {
+        rn::GameObject* canvas = rn::GameObject::Find(page);
+        EXPECT_NE(canvas, nullptr) << page;
+        for (rn::Transform* child : canvas ? canvas->transform().children() : std::vector<rn::Transform*>{}) {
+            if (child->gameObject().name() == "Title") {
+                return child->gameObject().GetComponent<rn::RectTransform>()->WorldRect();
+            }
+        }
+        ADD_FAILURE() << page << " has no title";
+        return {};
+    }
     static rn::Rect RectOf(const char* name) {
         rn::GameObject* object = rn::GameObject::Find(name);
         EXPECT_NE(object, nullptr) << name;
@@ -52,20 +75,22 @@ TEST_F(MenuLayout, EveryPageFitsEveryScreenShapeClearOfTheBars) {
             SCOPED_TRACE(page.panels.front());
             Click(The<MenuTabs>("MenuTabs").buttons[page.tab]);
             RunFrames(30);  // the tab's lift has settled
-            // The headless renderer keeps its own screen size from frame to frame, so the shape is
-            // set after the frames.
-            rn::Screen::width = screen.width;
-            rn::Screen::height = screen.height;
+            HoldScreen(screen);
             for (rn::Canvas* canvas : rn::Canvas::RootCanvasesInDrawOrder()) {
                 canvas->LayOut();
             }
-            std::vector<const char*> pieces(std::begin(kBars), std::end(kBars));
-            pieces.insert(pieces.end(), page.panels.begin(), page.panels.end());
+            std::vector<std::pair<std::string, rn::Rect>> pieces{{"the page title", TitleOf(page.titled)}};
+            for (const char* name : kBars) {
+                pieces.emplace_back(name, RectOf(name));
+            }
+            for (const char* name : page.panels) {
+                pieces.emplace_back(name, RectOf(name));
+            }
             for (std::size_t i = 0; i < pieces.size(); ++i) {
-                const rn::Rect rect = RectOf(pieces[i]);
-                EXPECT_TRUE(Inside(rect, whole)) << pieces[i] << " leaves the screen";
+                const auto& [name, rect] = pieces[i];
+                EXPECT_TRUE(Inside(rect, whole)) << name << " leaves the screen";
                 for (std::size_t j = i + 1; j < pieces.size(); ++j) {
-                    EXPECT_FALSE(Overlap(rect, RectOf(pieces[j]))) << pieces[i] << " covers " << pieces[j];
+                    EXPECT_FALSE(Overlap(rect, pieces[j].second)) << name << " covers " << pieces[j].first;
                 }
             }
             ExpectTextsFit();
@@ -112,8 +137,7 @@ TEST_F(MenuLayout, TheGemShopAndTheDeleteQuestionFitEveryScreenShape) {
             StartOver();
         }
         OpenMenu(Returning(99999));
-        rn::Screen::width = screen.width;
-        rn::Screen::height = screen.height;
+        HoldScreen(screen);
         const rn::Rect whole{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
         ExpectDialogLaidOut("BuyGemsCanvas", whole);
         ExpectDialogLaidOut("DeleteQuestion", whole);

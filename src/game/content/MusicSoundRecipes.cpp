@@ -21,6 +21,7 @@ constexpr int kBarBeats = 4;
 constexpr int kSectionBars = 8;
 constexpr int kSections = 4;
 constexpr int kBars = kSections * kSectionBars;
+enum Section { kThemeSection, kAnswerSection, kBridgeSection, kReturnSection };
 constexpr float kLoop = kBars * kBarBeats * kBeat;
 
 enum Chord { D, Bm, G, A, Em, FSharpM, kChordCount };
@@ -74,9 +75,8 @@ const std::vector<Note> kThemeOnFlute = {
     {9, 71},  {10, 69}, {11, 67}, {12, 66, 1}, {13, 64, 3}, {16, 74},    {17, 71},    {18, 69},
     {19, 66}, {20, 71}, {21, 74}, {22, 78},    {23, 76},    {24, 76, 2}, {26, 73, 2}, {28, 74, 3.5f}};
 
-// Long enough for a bar's note to fall 60 dB.
+// Long enough for a mallet's note to fall 60 dB.
 constexpr float kMalletRing = 1.2f;
-constexpr float kBassRing = 1.2f;
 
 // An instrument's notes, each rendered once and mixed in wherever it sounds. A struck instrument
 // rings for as long as it rings; a held one sounds for the note's length.
@@ -121,12 +121,13 @@ Signal MenuSound() {
             }
         }
     };
-    melody(mallet, kTheme, 0, 0.5f, 0.0f);
-    melody(mallet, kAnswer, 1, 0.55f, 0.18f);
-    melody(flute, kBridge, 2, 0.18f, 0.0f);
-    melody(flute, kThemeOnFlute, 3, 0.22f, 0.0f);
+    melody(mallet, kTheme, kThemeSection, 0.5f, 0.0f);
+    melody(mallet, kAnswer, kAnswerSection, 0.55f, 0.18f);
+    melody(flute, kBridge, kBridgeSection, 0.18f, 0.0f);
+    melody(flute, kThemeOnFlute, kReturnSection, 0.22f, 0.0f);
 
-    // Chords: each voicing rendered once. The pads swell a little before their bar and overlap the next.
+    // Chords: each voicing rendered once. The pads swell a little before their bar and overlap the
+    // next; counted a loop later, the first bar's swell wraps round to the end.
     std::array<Signal, kChordCount> pads;
     for (int chord = 0; chord < kChordCount; ++chord) {
         pads[chord] = Pad(harmonies[chord].pad, 5.0f * kBeat);
@@ -142,15 +143,15 @@ Signal MenuSound() {
         const Harmony& harmony = harmonies[kProgression[bar]];
         const int section = bar / kSectionBars;
         // The bass comes in halfway through the theme and walks in half notes; the bridge holds whole ones.
-        if (bar >= 4 && section != 2) {
-            MixLooped(music, mallet.Of(harmony.root, kBassRing), SecondsAt(bar, 0.0f), 0.42f);
-            MixLooped(music, mallet.Of(harmony.fifth, kBassRing), SecondsAt(bar, 2.0f), 0.32f);
-        } else if (section == 2) {
-            MixLooped(music, mallet.Of(harmony.root, kBassRing), SecondsAt(bar, 0.0f), 0.4f);
+        if (section == kBridgeSection) {
+            MixLooped(music, mallet.Of(harmony.root, kMalletRing), SecondsAt(bar, 0.0f), 0.4f);
+        } else if (bar >= kSectionBars / 2) {
+            MixLooped(music, mallet.Of(harmony.root, kMalletRing), SecondsAt(bar, 0.0f), 0.42f);
+            MixLooped(music, mallet.Of(harmony.fifth, kMalletRing), SecondsAt(bar, 2.0f), 0.32f);
         }
         // Under the flute the mallet turns to broken chords: on the beat in the bridge, off it after.
-        if (section >= 2 && bar != kBars - 1) {
-            const float offset = section == 2 ? 0.0f : 0.5f;
+        if (section >= kBridgeSection && bar != kBars - 1) {
+            const float offset = section == kBridgeSection ? 0.0f : 0.5f;
             for (int beat = 0; beat < kBarBeats; ++beat) {
                 MixLooped(music, mallet.Of(harmony.broken[beat], kMalletRing),
                           SecondsAt(bar, static_cast<float>(beat) + offset), 0.1f);

@@ -144,5 +144,24 @@ TEST_F(MenuLayout, TheGemShopAndTheDeleteQuestionFitEveryScreenShape) {
     }
 }
 
+TEST_F(MenuLayout, OnAPhoneHeldUprightTheLevelPanelTakesMostOfTheWidthAndTurnsBackWithThePhone) {
+    OpenMenu(Returning());
+    const ScreenCase upright = kScreens[5];
+    const ScreenCase sideways = kScreens[4];
+    HoldScreen(upright);
+    for (rn::Canvas* canvas : rn::Canvas::RootCanvasesInDrawOrder()) {
+        canvas->LayOut();
+    }
+    const rn::Rect panel = RectOf("LevelPanel");
+    EXPECT_GT(panel.width, 0.75f * static_cast<float>(upright.width)) << "a thumb-sized list";
+    EXPECT_NEAR(panel.center().x, upright.width / 2.0f, 1.0f) << "in the middle";
+
+    HoldScreen(sideways);
+    for (rn::Canvas* canvas : rn::Canvas::RootCanvasesInDrawOrder()) {
+        canvas->LayOut();
+    }
+    EXPECT_LT(RectOf("LevelPanel").center().x, sideways.width / 2.0f) << "back at the left of the stage";
+}
+
 }  // namespace
 }  // namespace menu_test

@@ -28,23 +28,31 @@ void Engine::AddSystem(EngineSystem& system) {
 }
 
 void Engine::RemoveSystem(EngineSystem& system) {
-    std::erase(systems_, &system);
+    // Only the slot is cleared, so a pass under way keeps its place; the next frame compacts.
+    std::replace(systems_.begin(), systems_.end(), &system, static_cast<EngineSystem*>(nullptr));
+}
+
+template <typename Hook>
+void Engine::EachSystem(Hook hook) {
+    // By index: a system may start another mid-pass (audio starts on the first sound played).
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i] != nullptr) {
+            hook(*systems_[i]);
+        }
+    }
 }
 
 void Engine::Tick(float frameSeconds) {
     World& world = World::Get();
+    std::erase(systems_, nullptr);
     Time::BeginFrame(frameSeconds);
-    for (EngineSystem* system : systems_) {
-        system->EarlyUpdate();
-    }
+    EachSystem([](EngineSystem& system) { system.EarlyUpdate(); });
     fixedAccumulator_ += Time::deltaTime;
     int steps = 0;
     while (fixedAccumulator_ + 1e-6 >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         ++steps;
-        for (EngineSystem* system : systems_) {
-            system->FixedStep(Time::fixedDeltaTime);
-        }
+        EachSystem([](EngineSystem& system) { system.FixedStep(Time::fixedDeltaTime); });
         world.RunFixedUpdates();
     }
     if (steps == kMaxFixedStepsPerFrame) {
@@ -52,9 +60,7 @@ void Engine::Tick(float frameSeconds) {
     }
     world.RunStarts();
     world.RunUpdates();
-    for (EngineSystem* system : systems_) {
-        system->PostUpdate();
-    }
+    EachSystem([](EngineSystem& system) { system.PostUpdate(); });
     SequenceScheduler::Get().Tick();
     TweenManager::Get().Update(Time::deltaTime, Time::unscaledDeltaTime);
     world.RunLateUpdates();
@@ -62,9 +68,7 @@ void Engine::Tick(float frameSeconds) {
     if (SceneManager::ProcessPendingLoad()) {
         world.FlushDestroys();
     }
-    for (EngineSystem* system : systems_) {
-        system->Render();
-    }
+    EachSystem([](EngineSystem& system) { system.Render(); });
 }
 
 void Engine::Reset() {

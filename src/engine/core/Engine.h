@@ -26,6 +26,8 @@ public:
 
 private:
     Engine() = default;
+    template <typename Hook>
+    void EachSystem(Hook hook);
     std::vector<EngineSystem*> systems_;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;

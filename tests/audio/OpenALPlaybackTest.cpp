@@ -9,6 +9,7 @@
 #include "TestClips.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/OpenALAudioBackend.h"
+#include "engine/audio/OpenALStream.h"
 
 namespace rn::test {
 namespace {
@@ -85,6 +86,55 @@ TEST_F(OpenALPlayback, StopEndsEverySoundOfThePlayer) {
     EXPECT_TRUE(player.isPlaying());
     player.Stop();
     EXPECT_FALSE(player.isPlaying());
+}
+
+// A streamed clip queues only a second of sound at a time: it lasts its length only if every
+// chunk after the first ones is queued in time, and a loop goes on past its end.
+TEST_F(OpenALPlayback, ALongClipIsStreamedToItsEnd) {
+    const float length = OpenALStream::kStreamedAboveSeconds + 0.5f;
+    AudioPlayer player;
+    player.PlayOneShot(MakeClip("music", length));
+    const auto seconds = SecondsUntilSilent(player, 6s);
+    ASSERT_TRUE(seconds.has_value());
+    EXPECT_GT(*seconds, length - 0.05f);
+}
+
+// The source itself, not the voice's bookkeeping: it must never run dry while the loop goes round.
+TEST_F(OpenALPlayback, ALoopedStreamKeepsItsSourcePlayingPastTheEndAndThroughAPause) {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    const auto state = [source] {
+        ALint value = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &value);
+        return value;
+    };
+    {
+        OpenALStream stream(source, MakeClip("ambient", OpenALStream::kStreamedAboveSeconds + 0.2f), true);
+        ASSERT_TRUE(stream.ok());
+        alSourcePlay(source);
+        const auto playFor = [&](std::chrono::milliseconds span) {
+            int dry = 0;
+            for (const auto start = Clock::now(); Clock::now() - start < span;) {
+                stream.Refill(false);
+                dry += state() == AL_PLAYING ? 0 : 1;
+                std::this_thread::sleep_for(5ms);
+            }
+            return dry;
+        };
+        EXPECT_EQ(playFor(3s), 0) << "checks at which the source had run dry";
+
+        // Paused longer than what is queued, then on again from where it was.
+        alSourcePause(source);
+        std::this_thread::sleep_for(1500ms);
+        stream.Refill(true);
+        EXPECT_EQ(state(), AL_PAUSED);
+        alSourcePlay(source);
+        EXPECT_EQ(playFor(1500ms), 0);
+        EXPECT_FALSE(stream.Exhausted());
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, 0);
+    }
+    alDeleteSources(1, &source);
 }
 
 TEST_F(OpenALPlayback, SoundsBeyondThePoolAreSkippedWithOneWarning) {

@@ -69,18 +69,29 @@ void OpenALAudioBackend::StartVoice(VoiceId id, const ClipPtr& clip, const Voice
     if (clip->samples().empty()) {
         return;
     }
-    const ALuint buffer = BufferFor(clip);
+    const bool streamed = OpenALStream::Streams(*clip);
+    const ALuint buffer = streamed ? 0 : BufferFor(clip);
     ALuint source = 0;
-    if (buffer == 0 || !TakeSource(source)) {
+    if ((!streamed && buffer == 0) || !TakeSource(source)) {
         return;
     }
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     ApplySettings(source, settings);
+    std::unique_ptr<OpenALStream> stream;
+    if (streamed) {
+        stream = std::make_unique<OpenALStream>(source, clip, settings.loop);
+        if (!stream->ok()) {
+            LogWarning("audio: OpenAL refused the stream of clip \"" + clip->name() + "\"; it stays silent");
+            ReleaseSource(source);
+            return;
+        }
+    } else {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    }
     alSourcePlay(source);
     if (paused_) {
         alSourcePause(source);
     }
-    voices_[id] = Voice{clip, source};
+    voices_[id] = Voice{clip, source, std::move(stream)};
 }
 
 void OpenALAudioBackend::StopVoice(VoiceId id) {
@@ -92,6 +103,10 @@ void OpenALAudioBackend::StopVoice(VoiceId id) {
 void OpenALAudioBackend::SetVoiceSettings(VoiceId id, const VoiceSettings& settings) {
     if (auto voice = voices_.find(id); voice != voices_.end()) {
         ApplySettings(voice->second.source, settings);
+        if (OpenALStream* stream = voice->second.stream.get()) {
+            alSourcei(voice->second.source, AL_LOOPING, AL_FALSE);
+            stream->SetLoop(settings.loop);
+        }
     }
 }
 
@@ -99,6 +114,9 @@ bool OpenALAudioBackend::IsVoicePlaying(VoiceId id) const {
     const auto voice = voices_.find(id);
     if (voice == voices_.end()) {
         return false;
+    }
+    if (voice->second.stream) {
+        return !voice->second.stream->Exhausted();  // a stream run dry starts again on the next Update
     }
     const ALint state = StateOf(voice->second.source);
     return state == AL_PLAYING || state == AL_PAUSED;
@@ -128,7 +146,11 @@ void OpenALAudioBackend::SetMuted(bool muted) {
 void OpenALAudioBackend::Update(float /*deltaSeconds: the device keeps its own time*/) {
     for (auto voice = voices_.begin(); voice != voices_.end();) {
         auto next = std::next(voice);
-        if (StateOf(voice->second.source) == AL_STOPPED) {
+        OpenALStream* stream = voice->second.stream.get();
+        if (stream) {
+            stream->Refill(paused_);
+        }
+        if (stream ? stream->Exhausted() : StateOf(voice->second.source) == AL_STOPPED) {
             ReleaseVoice(voice);
         }
         voice = next;
@@ -180,11 +202,14 @@ bool OpenALAudioBackend::TakeSource(ALuint& source) {
 }
 
 void OpenALAudioBackend::ReleaseVoice(std::unordered_map<VoiceId, Voice>::iterator voice) {
-    const ALuint source = voice->second.source;
+    ReleaseSource(voice->second.source);
+    voices_.erase(voice);  // a stream's buffers go only now, when no source holds them
+}
+
+void OpenALAudioBackend::ReleaseSource(ALuint source) {
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, 0);
     idleSources_.push_back(source);
-    voices_.erase(voice);
     poolFullReported_ = false;
 }
 

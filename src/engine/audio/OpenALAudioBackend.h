@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/OpenALStream.h"
 
 namespace rn {
 
 // Plays through OpenAL Soft on the default device. Each voice borrows a source from a pool that grows
-// up to kMaxSources; clips are uploaded once and their buffers dropped after the last clip handle goes.
+// up to kMaxSources; clips are uploaded once and their buffers dropped after the last clip handle goes,
+// but for long clips (music, ambient loops), which are streamed from the clip (OpenALStream).
 // Sounds are not placed in space: every source sits on the listener.
 class OpenALAudioBackend final : public AudioBackend {
 public:
@@ -40,6 +42,7 @@ private:
     struct Voice {
         ClipPtr clip;  // keeps the buffer's clip alive while the source may read it
         ALuint source;
+        std::unique_ptr<OpenALStream> stream;  // for a long clip
     };
     struct Buffer {
         ALuint name;
@@ -50,6 +53,7 @@ private:
     ALuint BufferFor(const ClipPtr& clip);
     bool TakeSource(ALuint& source);
     void ReleaseVoice(std::unordered_map<VoiceId, Voice>::iterator voice);
+    void ReleaseSource(ALuint source);
     void DropUnusedBuffers();
 
     ALCdevice* device_;

@@ -78,7 +78,7 @@ void TellScriptIfStopped(const LoopDrivers& drivers, bool stopped, std::uint64_t
 LoopResult RunHeadless(const Options& options, const LoopDrivers& drivers) {
     Engine& engine = Engine::Get();
     EngineSystems systems;
-    const glm::ivec2 screen = drivers.headlessScreen;
+    const glm::ivec2 screen = drivers.screen;
     systems.InstallHeadless(screen.x, screen.y);
     InputSystem::Get().SetScreenSize(screen.x, screen.y);
     AddDrivers(drivers);
@@ -113,7 +113,10 @@ bool WriteScreenshot(const Picture& picture, const std::filesystem::path& file) 
 }
 
 LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
-    const WindowSettings settings = GameWindowSettings(options.fullscreen);
+    WindowSettings settings = GameWindowSettings(options.fullscreen);
+    // A script's pointer positions were measured on its screen, so its window is made that size.
+    settings.width = drivers.screen.x;
+    settings.height = drivers.screen.y;
     std::string error;
     auto window = Window::Open(settings, error);
     EngineSystems systems;  // after the window, which must outlive the renderer

@@ -15,7 +15,7 @@ namespace rn {
 struct LoopDrivers {
     ScriptRunner* script = nullptr;
     InputRecorder* recorder = nullptr;
-    glm::ivec2 headlessScreen{1280, 720};
+    glm::ivec2 screen{1280, 720};  // the headless screen, and the window's size when it opens
 };
 
 struct LoopResult {

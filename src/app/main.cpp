@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         runner = std::make_unique<ScriptRunner>();
         runner->Append(script->steps);
         drivers.script = runner.get();
-        drivers.headlessScreen = script->screen.value_or(drivers.headlessScreen);
+        drivers.screen = script->screen.value_or(drivers.screen);
     }
     rn::PrepareProgram();
     rn::SetLogFolder(options.dataDir);

@@ -87,6 +87,21 @@ TEST(GameExecutable, ScreenshotWithoutDisplayShowsTheLevelField) {
     stbi_image_free(pixels);
 }
 
+TEST(GameExecutable, AScriptPlaysInAWindowOfItsScreenSize) {
+    TempFolder data;
+    const auto script = data / "upright.play.json";
+    WriteFile(script, R"({"level": "01.json", "screen": [360, 640], "steps": [{"waitFor": "levelReady"}]})");
+    const auto png = data / "shot.png";
+    const auto result = RunGame(
+        {"--replay", script.string(), "--screenshot", png.string(), "--data-dir", data.Path().string()},
+        {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    int width = 0, height = 0, channels = 0;
+    ASSERT_TRUE(stbi_info(png.c_str(), &width, &height, &channels)) << png;
+    EXPECT_EQ(width, 360);
+    EXPECT_EQ(height, 640);
+}
+
 TEST(GameExecutable, MuteChoosesTheSilentBackend) {
     TempFolder data;
     const auto result = RunGame({"--mute", "--frames", "2", "--data-dir", data.Path().string()},

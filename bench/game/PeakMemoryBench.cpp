@@ -1,8 +1,9 @@
 // The most memory the game program holds while it plays a level in its window: the peak
 // resident set of the whole process (driver, textures and sounds included), as the kernel
 // counts it. Each shipped level is played through its solution, as a player wins it: the ninja
-// dropped, every dash, strike and sound, the win screen. A level without one, and the stress
-// field, run for 300 frames as they open.
+// dropped, every dash, strike and sound, the win screen. The training field's solution starts from
+// a first start and ends on the menu, so the menu's memory is counted with it. A level without
+// one, and the stress field, run for 300 frames as they open.
 
 #include <benchmark/benchmark.h>
 
@@ -54,7 +55,9 @@ void Register(const std::string& name, const BenchLevel& level, int repetitions)
 }  // namespace
 
 void RegisterPeakMemoryBenchmarks() {
-    for (const BenchLevel& level : ShippedLevels()) {
+    std::vector<BenchLevel> levels = ShippedLevels();
+    levels.push_back(TrainingField());
+    for (const BenchLevel& level : levels) {
         Register("PeakMemory/" + level.name, level, 1);
     }
     Register("PeakMemory/stress", StressField(), 3);

@@ -141,6 +141,11 @@ void Window::ToggleFullscreen() {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window_);
+    if (offscreen_) {
+        // Off screen no swap ever waits for the drawing, so without this Mesa queues frame after
+        // frame and its memory grows by gigabytes.
+        glFinish();
+    }
 }
 
 int Window::PixelWidth() const {

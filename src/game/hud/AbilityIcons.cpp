@@ -16,7 +16,6 @@ constexpr glm::vec2 kMid{kPaintedSpriteSize * 0.5f, kPaintedSpriteSize * 0.5f};
 
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kSlate{0.30f, 0.33f, 0.42f, 1.0f};
-constexpr glm::vec4 kGold{1.0f, 0.78f, 0.16f, 1.0f};
 constexpr glm::vec4 kTeal{0.15f, 0.70f, 0.80f, 1.0f};
 constexpr glm::vec4 kViolet{0.62f, 0.38f, 0.95f, 1.0f};
 constexpr glm::vec4 kRed{0.88f, 0.22f, 0.22f, 1.0f};

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,10 +57,7 @@ std::vector<Landmark> LandmarksOf(const LevelData& level) {
 }
 
 LevelData Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    LevelLoad load = ParseLevel(text.str(), file.parent_path(), file.filename().string());
+    LevelLoad load = LoadLevelFile(file);
     EXPECT_TRUE(load.level.has_value()) << file;
     return load.level.value_or(LevelData{});
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Quoted.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputError.h"
 
@@ -12,10 +13,6 @@ namespace rn {
 namespace {
 
 using nlohmann::json;
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
     throw InputError(where + ": " + what);

@@ -10,7 +10,8 @@ namespace rn::VirtualDevices {
 namespace {
 
 ControlId ControlOf(std::string_view device, std::string_view name, ControlKind kind) {
-    std::string path = "<" + std::string(device) + ">/" + std::string(name);
+    std::string path = "<";
+    path.append(device).append(">/").append(name);
     std::optional<ControlId> control = FindControl(path);
     if (!control || Control(*control).kind != kind) {
         throw InputError("virtual " + std::string(device) + ": no such control \"" + std::string(name) +

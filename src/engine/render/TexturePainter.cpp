@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include <glm/gtc/constants.hpp>
 
@@ -44,7 +43,8 @@ public:
         } else if (opaque_) {
             pixel = solid_;
         } else {
-            if (!lastBelow_ || *lastBelow_ != pixel) {
+            if (!hasLastBelow_ || lastBelow_ != pixel) {
+                hasLastBelow_ = true;
                 lastBelow_ = pixel;
                 lastBlended_ = Blended(pixel, color_.w);
             }
@@ -60,7 +60,9 @@ private:
     glm::vec4 color_;
     bool opaque_;
     glm::u8vec4 solid_;
-    std::optional<glm::u8vec4> lastBelow_;
+    // A flag rather than std::optional: GCC 12 at -O3 cannot see the optional's value is set before use.
+    bool hasLastBelow_ = false;
+    glm::u8vec4 lastBelow_{};
     glm::u8vec4 lastBlended_{};
 };
 

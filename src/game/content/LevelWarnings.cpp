@@ -38,7 +38,8 @@ std::string Decimal(float value) {
 }
 
 std::string Point(glm::vec2 point) {
-    return "(" + Decimal(point.x) + ", " + Decimal(point.y) + ")";
+    std::string text(1, '(');
+    return text.append(Decimal(point.x)).append(", ").append(Decimal(point.y)).append(1, ')');
 }
 
 glm::vec2 Flat(const glm::vec3& position) {

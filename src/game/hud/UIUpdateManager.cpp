@@ -251,7 +251,7 @@ void UIUpdateManager::UpdateCoinsCount() {
 void UIUpdateManager::UpdateGamsCount(int gemsFound) {
     gem += gemsFound;
     gemsReward += gemsFound;
-    SetLabel(gems, "+" + std::to_string(gemsFound));
+    SetLabel(gems, std::string(1, '+').append(std::to_string(gemsFound)));
     Pulse(
         gems, 2.0f, 0.15f, [] {}, [this] { SetLabel(gems, std::to_string(gem)); });
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Quoted.h"
 #include "engine/input/Controls.h"
 #include "engine/input/VirtualDevices.h"
 #include "game/frame/GameControlsAsset.h"
@@ -67,8 +68,7 @@ std::optional<std::string> PressableControl(std::string_view actionOrPath, std::
         if (auto path = ButtonPath(actionOrPath)) {
             return path;
         }
-        problem =
-            "\"" + std::string(actionOrPath) + "\" is not a button of the keyboard, the mouse or the gamepad";
+        problem = rn::Quoted(actionOrPath) + " is not a button of the keyboard, the mouse or the gamepad";
         return std::nullopt;
     }
     bool known = false;

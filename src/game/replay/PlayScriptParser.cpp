@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/core/Quoted.h"
 #include "engine/storage/JsonReader.h"
 #include "game/content/LevelFileOverride.h"
 #include "game/replay/ControlPaths.h"
@@ -16,15 +17,12 @@
 #include "game/save/SaveObjectJson.h"
 
 using rn::JsonReader;
+using rn::Quoted;
 
 namespace {
 
 constexpr float kDefaultTimeoutSeconds = 10.0f;
 constexpr float kLongestSeconds = 24.0f * 3600.0f;
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
 
 template <class Names>
 std::string ListNames(const Names& names) {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Quoted.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -51,7 +52,7 @@ ScreenTarget InterfaceElementCentre(std::string_view objectName) {
     }
     auto* rect = element->GetComponent<rn::RectTransform>();
     if (!rect) {
-        return {std::nullopt, "\"" + std::string(objectName) + "\" is not an interface element"};
+        return {std::nullopt, rn::Quoted(objectName) + " is not an interface element"};
     }
     rect->SyncWithAncestors();
     const glm::vec2 centre = rect->WorldRect().center();

@@ -29,7 +29,11 @@ constexpr std::size_t kPayloadsShown = 3;
 
 std::string Seconds(int frames) {
     const int tenths = (frames * 10 + kFramesPerSecond / 2) / kFramesPerSecond;
-    return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "") + " s";
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10) {
+        text.append(1, '.').append(std::to_string(tenths % 10));
+    }
+    return text.append(" s");
 }
 
 std::string ButtonOf(const char* action) {

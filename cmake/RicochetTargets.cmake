@@ -1,7 +1,7 @@
 # Shared target helpers: every folder globs its own sources, so adding a file needs no CMake edit.
 
 add_library(rn_warnings INTERFACE)
-target_compile_options(rn_warnings INTERFACE -Wall -Wextra -Werror)
+target_compile_options(rn_warnings INTERFACE -Wall -Wextra $<$<BOOL:${RN_WERROR}>:-Werror>)
 target_compile_definitions(rn_warnings INTERFACE JSON_USE_IMPLICIT_CONVERSIONS=0 GLM_FORCE_XYZW_ONLY)
 
 # rn_module(<name> [DEPS targets...]) builds library rn_<name> from the .cpp files of the calling folder.

@@ -159,19 +159,19 @@ TEST_F(OpenALPlayback, SoundsBeyondThePoolAreSkippedWithOneWarning) {
 // OpenAL reads its settings once per process, so the failing device is tried in a fresh one.
 TEST(OpenALFallback, NoDeviceMeansTheSilentBackendAndOneLogLine) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            TempFolder folder;
-            WriteFile(folder / "alsoft.conf", "[alsa]\ndevice = rn-no-such-device\n");
-            setenv("ALSOFT_DRIVERS", "alsa", 1);
-            setenv("ALSOFT_CONF", (folder / "alsoft.conf").c_str(), 1);
-            LogCapture lines(LogLevel::Info);
-            AudioSystem::Get().Start(AudioOutput::Device);
-            const bool silent = AudioSystem::Get().silentBackend() != nullptr;
-            std::exit(silent && lines.lines.size() == 1 ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0),
-        "audio: silent backend \\(OpenAL could not open the default sound device\\)");
+    // The folder goes before std::exit, which would skip its removal.
+    const auto triedDevice = [] {
+        TempFolder folder;
+        WriteFile(folder / "alsoft.conf", "[alsa]\ndevice = rn-no-such-device\n");
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSOFT_CONF", (folder / "alsoft.conf").c_str(), 1);
+        LogCapture lines(LogLevel::Info);
+        AudioSystem::Get().Start(AudioOutput::Device);
+        const bool silent = AudioSystem::Get().silentBackend() != nullptr;
+        return silent && lines.lines.size() == 1 ? 0 : 1;
+    };
+    EXPECT_EXIT(std::exit(triedDevice()), ::testing::ExitedWithCode(0),
+                "audio: silent backend \\(OpenAL could not open the default sound device\\)");
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ class Game:
     def __init__(self, executable, x_server, data_dir, artefacts, extra_arguments=()):
         self.x_server = x_server
         # X11 only: where SDL cannot reach the display it would otherwise draw offscreen, unseen.
-        self.env = dict(os.environ, DISPLAY=x_server.display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+        self.env = dict(os.environ, DISPLAY=x_server.display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
+                        ALSOFT_DRIVERS="null")
         self.env.pop("WAYLAND_DISPLAY", None)
         self.stderr_path = Path(artefacts) / f"game-{time.monotonic_ns()}.stderr.txt"
         self.stderr_file = open(self.stderr_path, "w")

@@ -103,8 +103,13 @@ const std::vector<OptionSpec>& Specs() {
          "play as on android, web-mobile or web-desktop (the phone layout, on-screen controls)",
          [](Options& o, const std::string& v) { return ParsePlatform(v, o); }},
         {"--print-ui", nullptr,
-         "developer switch: print the buttons, texts and camera on screen as a JSON line 4 times a second",
+         "developer switch: print the buttons, texts and camera on screen as a JSON line every 15 game frames",
          [](Options& o, const std::string&) { return o.printUi = true, std::string(); }},
+        {"--print-ui-every", "N", "developer switch: --print-ui, every N game frames",
+         [](Options& o, const std::string& v) {
+             o.printUi = true;
+             return ParsePositiveInt(v, "--print-ui-every", o.printUiEvery);
+         }},
         {"--virtual-gamepad", "FILE",
          "developer switch: attach a gamepad pressed by the lines written to FILE (a FIFO), for tests",
          [](Options& o, const std::string& v) { return o.virtualGamepad = v, std::string(); }},

@@ -34,7 +34,8 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 // A long stall (a dragged window, a debugger) must not turn into one huge step.
 constexpr float kLongestFrame = 0.1f;
 constexpr int kDefaultScreenshotFrames = 3;
-constexpr Uint64 kInterfaceReportMilliseconds = 250;
+// Four lines a second of game time, unless the command line asks for another spacing.
+constexpr int kInterfaceReportFrames = 15;
 
 bool FramesLeft(const std::optional<int>& limit, std::uint64_t frame) {
     return !limit || frame < static_cast<std::uint64_t>(*limit);
@@ -62,9 +63,15 @@ void AddDrivers(const LoopDrivers& drivers) {
     }
 }
 
-void EndFrame(const LoopDrivers& drivers) {
+// After each frame; `frame` counts the frames done, this one included.
+void EndFrame(const Options& options, const LoopDrivers& drivers, std::uint64_t frame) {
     if (drivers.script) {
         drivers.script->AfterFrame();
+    }
+    const auto every = static_cast<std::uint64_t>(options.printUiEvery.value_or(kInterfaceReportFrames));
+    if (options.printUi && frame % every == 0) {
+        std::printf("%s\n", InterfaceReportLine().c_str());
+        std::fflush(stdout);
     }
 }
 
@@ -85,7 +92,7 @@ LoopResult RunHeadless(const Options& options, const LoopDrivers& drivers) {
     std::uint64_t frame = 0;
     for (; !stopRequested && !engine.quitRequested() && BeginFrame(drivers, options.frames, frame); ++frame) {
         engine.Tick(kFixedStep);
-        EndFrame(drivers);
+        EndFrame(options, drivers, frame + 1);
     }
     TellScriptIfStopped(drivers, stopRequested || engine.quitRequested(), frame);
     Log("headless run finished after " + std::to_string(frame) + " frames");
@@ -138,7 +145,6 @@ LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
     SDL_GetWindowSize(window->Handle(), &width, &height);
     InputSystem::Get().SetScreenSize(width, height);
     Uint64 previous = SDL_GetPerformanceCounter();
-    Uint64 lastReport = 0;
     bool running = true;
     std::uint64_t frame = 0;
     for (; running && !stopRequested && !engine.quitRequested() && BeginFrame(drivers, frames, frame);
@@ -160,12 +166,7 @@ LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
             static_cast<float>(now - previous) / static_cast<float>(SDL_GetPerformanceFrequency());
         previous = now;
         engine.Tick(fixedSteps ? kFixedStep : std::clamp(elapsed, 0.0f, kLongestFrame));
-        EndFrame(drivers);
-        if (options.printUi && SDL_GetTicks64() - lastReport >= kInterfaceReportMilliseconds) {
-            lastReport = SDL_GetTicks64();
-            std::printf("%s\n", InterfaceReportLine().c_str());
-            std::fflush(stdout);
-        }
+        EndFrame(options, drivers, frame + 1);
         const bool lastFrame = frames && frame + 1 == static_cast<std::uint64_t>(*frames);
         if (options.screenshot && drivers.script) {
             scriptEnd = Picture::Of(*window);

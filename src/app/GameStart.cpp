@@ -14,6 +14,17 @@ namespace rn {
 
 namespace {
 
+// What the menu's training button does: the training flag on, and the record's first-start flag
+// cleared and stored.
+void StartTraining() {
+    GlobalGameBools::trainLevel = true;
+    SaveObject record = SaveManager::Load();
+    if (record.tutorial) {
+        record.tutorial = false;
+        SaveManager::Save(record);
+    }
+}
+
 // A run that pins the calendar keeps it pinned until the next run starts.
 void UseRunClock(const std::optional<LocalMoment>& moment) {
     static std::optional<FixedClock> runClock;
@@ -39,6 +50,9 @@ void StartGame(const GameStart& start) {
     SettingsStore::OpenCurrent(start.dataFolder);
     if (start.saveRecord) {
         SaveManager::Save(*start.saveRecord);
+    }
+    if (start.training) {
+        StartTraining();
     }
     SetLevelFileOverride(start.levelFile);
     AdManager::grantRewards = start.grantRewards;

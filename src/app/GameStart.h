@@ -20,6 +20,7 @@ struct GameStart {
     bool grantRewards = false;                                // the advertisement broker grants every reward
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;  // as the game takes it
     bool mobileBrowser = false;
+    bool training = false;  // the training, started as the menu starts it
 };
 
 // Everything before the first frame, the same for the program and for scenario tests: the platform,

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycast.h"
+#include "game/replay/InterfaceElements.h"
 
 namespace rn {
 namespace {
@@ -62,6 +63,7 @@ std::string InterfaceReportLine() {
             const Rect rect = rectTransform->WorldRect();
             if (auto* button = object.GetComponent<Button>()) {
                 buttons.push_back({{"name", object.name()},
+                                   {"address", InterfaceElementAddress(object)},
                                    {"rect", RectJson(rect)},
                                    {"interactable", button->interactable()},
                                    {"covered", CoveredAtCentre(object, rect)}});
@@ -73,7 +75,10 @@ std::string InterfaceReportLine() {
                                   {"color", {tint.x, tint.y, tint.z, tint.w}}});
             }
             if (auto* text = dynamic_cast<Text*>(element.graphic); text && !text->text().empty()) {
-                texts.push_back({{"name", object.name()}, {"text", text->text()}, {"rect", RectJson(rect)}});
+                texts.push_back({{"name", object.name()},
+                                 {"address", InterfaceElementAddress(object)},
+                                 {"text", text->text()},
+                                 {"rect", RectJson(rect)}});
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/content/LevelCatalogue.h"
 #include "game/content/LevelFileOverride.h"
 #include "game/content/LevelParser.h"
 #include "game/save/SaveObjectJson.h"
@@ -72,8 +73,16 @@ std::optional<GameStart> GameStartFrom(const Options& options, const PlayScript*
         if (!start.levelFile) {
             return std::nullopt;
         }
+    } else if (script && script->levelFile) {
+        start.levelFile = CheckedLevelFile(*script->levelFile, error);
+        if (!start.levelFile) {
+            return std::nullopt;
+        }
     } else if (script && script->level) {
-        start.levelFile = ShippedLevelFile(*script->level);
+        start.training = *script->level == LevelCatalogue::kTrainingFile;
+        if (!start.training) {
+            start.levelFile = ShippedLevelFile(*script->level);
+        }
     }
     if (options.saveFile) {
         start.saveRecord = ReadSaveFile(*options.saveFile, error);
@@ -95,6 +104,10 @@ std::optional<GameStart> GameStartFrom(const Options& options, const PlayScript*
 
 std::optional<std::string> ShippedLevelName(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
+    // Named in a script the training is played under its rules, which a level given with --level is not.
+    if (name == LevelCatalogue::kTrainingFile) {
+        return std::nullopt;
+    }
     const std::optional<std::filesystem::path> shipped = ShippedLevelFile(name);
     std::error_code error;
     if (shipped && std::filesystem::equivalent(*shipped, file, error)) {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "game/content/LevelCatalogue.h"
 #include "game/content/LevelFileOverride.h"
 #include "game/replay/JsonMatch.h"
 
@@ -17,7 +18,8 @@ GameStart StartOf(const ScenarioGame::Setup& setup) {
     GameStart start{setup.dataFolder, setup.levelFile, setup.save, setup.seed};
     start.platform = setup.platform;
     start.mobileBrowser = setup.mobileBrowser;
-    if (!start.levelFile && setup.level) {
+    start.training = !start.levelFile && setup.level == LevelCatalogue::kTrainingFile;
+    if (!start.levelFile && setup.level && !start.training) {
         start.levelFile = ShippedLevelFile(*setup.level);
         if (!start.levelFile) {
             throw std::invalid_argument("ScenarioGame: no shipped level \"" + *setup.level + "\"");

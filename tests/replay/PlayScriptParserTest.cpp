@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"UnknownFlag", R"({"steps": [{"expect": {"flag": "paused", "value": true}}]})",
                   "/steps/0/expect/flag: no flag named \"paused\""},
         Malformed{"SaveWithoutValue", R"({"steps": [{"expect": {"save": "coins"}}]})",
-                  "/steps/0/expect/value: required key is missing"},
+                  "/steps/0/expect: a save expectation gives one of \"value\", \"oneOf\" or \"range\""},
         Malformed{"BadLogLevel", R"({"steps": [{"expect": {"log": "x", "level": "loud"}}]})",
                   "/steps/0/expect/level: expected one of"},
         Malformed{"BareVerbWithArguments", R"({"steps": ["place"]})",

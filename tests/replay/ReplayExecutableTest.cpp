@@ -51,7 +51,7 @@ TEST(Replay, TheSummaryLineHasEveryFigureInItsPlace) {
     EXPECT_EQ(replay.process.exitCode, 0) << replay.process.err;
     EXPECT_EQ(LastLine(replay.process.out),
               R"({"outcome":"none","reason":"","stars":0,"coins":0,"gems":0,"movesLeft":null,"guardsLeft":0,)"
-              R"("frames":12,"failed":[]})");
+              R"("frames":12,"failed":[],"held":[]})");
 }
 
 TEST(Replay, AMalformedScriptIsRefusedWithItsJsonPathAndTheGameDoesNotStart) {

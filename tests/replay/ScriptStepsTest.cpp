@@ -79,8 +79,8 @@ TEST_F(ScriptSteps, PointerStepsThatHaveNowhereToGoFailAndLeaveTheRestOfTheirSte
     EXPECT_THAT(
         runner.failures(),
         ElementsAre(
-            HasSubstr("/steps/0 {\"click\":\"Nowhere\"}: no active object is named \"Nowhere\""),
-            HasSubstr("/steps/1 {\"select\":\"Knife\"}: no active object is named \"AbilityKnife\""),
+            HasSubstr("/steps/0 {\"click\":\"Nowhere\"}: no interface element is at \"Nowhere\""),
+            HasSubstr("/steps/1 {\"select\":\"Knife\"}: no interface element is at \"AbilityKnife\""),
             HasSubstr("/steps/2 {\"place\":[0.0,40.0]}: the world point is off the screen"),
             HasSubstr("/steps/3 {\"place\":[0.0,-30.0]}: the world point is behind the main camera")));
     EXPECT_THAT(InputProbe::placed, IsEmpty()) << "no Action without a pointer";

@@ -31,7 +31,7 @@ LevelCatalogue LevelCatalogue::Scan(const std::filesystem::path& levelsFolder) {
         const std::string x = number(a), y = number(b);
         return x.size() != y.size() ? x.size() < y.size() : x < y;
     });
-    const auto training = levelsFolder / "training.json";
+    const auto training = levelsFolder / kTrainingFile;
     if (std::filesystem::is_regular_file(training, error)) {
         catalogue.training = training;
     }

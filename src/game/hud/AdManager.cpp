@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/content/LevelFileOverride.h"
 #include "game/frame/EventSender.h"
+#include "game/frame/GlobalGameBools.h"
 #include "game/frame/SingleInstance.h"
 
 void AdManager::Awake() {
@@ -42,7 +43,9 @@ void AdManager::ShowMidgamedAd() {
         return;
     }
     if (rn::SceneManager::GetActiveScene().name() == "LoadingScene") {
-        // A level file given to play (level makers, replays) skips the menu and is played at once.
-        rn::SceneManager::LoadScene(LevelFileOverride() ? "GameScene" : "MenuScene");
+        // A level file given to play (level makers, replays) or the training a script starts skips
+        // the menu and is played at once.
+        rn::SceneManager::LoadScene(LevelFileOverride() || GlobalGameBools::trainLevel ? "GameScene"
+                                                                                         : "MenuScene");
     }
 }

@@ -14,6 +14,7 @@
 #include "game/replay/EnumNames.h"
 #include "game/replay/EventTap.h"
 #include "game/replay/GameFlags.h"
+#include "game/replay/InterfaceElements.h"
 #include "game/save/SaveObjectJson.h"
 
 using rn::JsonReader;
@@ -98,10 +99,88 @@ public:
         return payload;
     }
 
+    // "within": [from, to] and "since": event, as `reader` has them.
+    std::optional<step::FrameWindow> Window(const JsonReader& reader) const {
+        if (!reader.Has("within")) {
+            if (reader.Has("since")) {
+                reader.ErrorAt("since", "\"since\" names where a \"within\" window is counted from; give one");
+            }
+            return std::nullopt;
+        }
+        const nlohmann::json& bounds = reader.value()["within"];
+        const bool frames = bounds.is_array() && bounds.size() == 2 && bounds[0].is_number_unsigned() &&
+                            bounds[1].is_number_unsigned() && bounds[0].get<std::uint64_t>() <= bounds[1].get<std::uint64_t>() &&
+                            bounds[1].get<std::uint64_t>() <= static_cast<std::uint64_t>(FramesOf(kLongestSeconds));
+        if (!frames) {
+            reader.ErrorAt("within", "expected whole frames [from, to] with from <= to, like [0, 30]; got " +
+                                         bounds.dump());
+            return std::nullopt;
+        }
+        step::FrameWindow window{bounds[0].get<int>(), bounds[1].get<int>(), std::nullopt};
+        if (reader.Has("since")) {
+            window.since = EventName(reader, "since");
+        }
+        return window;
+    }
+
+    step::InterfaceCheck Check(const JsonReader& reader) const {
+        step::InterfaceCheck check{reader.RequiredString("ui"), std::nullopt, std::nullopt, std::nullopt,
+                                   std::nullopt};
+        if (std::optional<std::string> problem = ElementAddressProblem(check.element);
+            problem && reader.Has("ui")) {
+            reader.ErrorAt("ui", *problem);
+        }
+        if (reader.Has("text")) {
+            check.text = reader.RequiredString("text");
+        }
+        if (reader.Has("textContains")) {
+            check.textContains = reader.RequiredString("textContains");
+        }
+        if (reader.Has("shown")) {
+            check.shown = reader.Bool("shown", true);
+        }
+        if (reader.Has("interactable")) {
+            check.interactable = reader.Bool("interactable", true);
+        }
+        if (!check.text && !check.textContains && !check.shown && !check.interactable) {
+            reader.Error("an interface check gives \"text\", \"textContains\", \"shown\" or \"interactable\"");
+        }
+        return check;
+    }
+
 private:
     const JsonReader& step_;
     std::string_view verb_;
 };
+
+
+
+// "range": [low, high] or "oneOf": [...] instead of "value".
+void ReadAllowedValues(const JsonReader& what, step::ExpectSave& expect) {
+    const int given = (what.Has("value") ? 1 : 0) + (what.Has("oneOf") ? 1 : 0) + (what.Has("range") ? 1 : 0);
+    if (given != 1) {
+        what.Error("a save expectation gives one of \"value\", \"oneOf\" or \"range\"");
+        return;
+    }
+    if (what.Has("value")) {
+        expect.value = what.value()["value"];
+    } else if (what.Has("oneOf")) {
+        const nlohmann::json& values = what.value()["oneOf"];
+        if (!values.is_array() || values.empty()) {
+            what.ErrorAt("oneOf", "expected a list of the values allowed, got " + values.dump());
+            return;
+        }
+        expect.oneOf = values.get<std::vector<nlohmann::json>>();
+    } else {
+        const nlohmann::json& range = what.value()["range"];
+        if (!range.is_array() || range.size() != 2 || !range[0].is_number() || !range[1].is_number() ||
+            range[0].get<double>() > range[1].get<double>()) {
+            what.ErrorAt("range", "expected numbers [low, high] with low <= high, got " + range.dump());
+            return;
+        }
+        expect.range = step::NumberRange{range[0].get<double>(), range[1].get<double>()};
+    }
+}
 
 step::Action ReadExpectation(const StepReader& step) {
     const JsonReader& outer = step.reader();
@@ -110,12 +189,17 @@ step::Action ReadExpectation(const StepReader& step) {
         return step::ExpectLog{};
     }
     if (what->Has("event")) {
-        what->AllowOnly({"event", "payload", "times"});
-        step::ExpectEvent expect{step.EventName(*what, "event"), step.Payload(*what), std::nullopt};
+        what->AllowOnly({"event", "payload", "times", "within", "since"});
+        step::ExpectEvent expect{step.EventName(*what, "event"), step.Payload(*what), std::nullopt,
+                                 step.Window(*what)};
         if (what->Has("times")) {
             expect.times = what->Integer("times", 0, 0);
         }
         return expect;
+    }
+    if (what->Has("ui")) {
+        what->AllowOnly({"ui", "text", "textContains", "shown", "interactable", "within", "since"});
+        return step::ExpectInterface{step.Check(*what), step.Window(*what)};
     }
     if (what->Has("flag")) {
         what->AllowOnly({"flag", "value"});
@@ -130,7 +214,7 @@ step::Action ReadExpectation(const StepReader& step) {
         return step::ExpectFlag{flag, what->value()["value"]};
     }
     if (what->Has("save")) {
-        what->AllowOnly({"save", "value", "stored"});
+        what->AllowOnly({"save", "value", "oneOf", "range", "stored"});
         std::string pointer = what->RequiredString("save");
         if (!pointer.empty() && pointer.front() != '/') {
             pointer.insert(pointer.begin(), '/');
@@ -140,11 +224,9 @@ step::Action ReadExpectation(const StepReader& step) {
         } catch (const nlohmann::json::exception&) {
             what->ErrorAt("save", "not a JSON pointer like \"/levelInfos/0/stars\": " + Quoted(pointer));
         }
-        if (!what->Has("value")) {
-            what->ErrorAt("value", "required key is missing");
-        }
-        return step::ExpectSave{pointer, what->Has("value") ? what->value()["value"] : nlohmann::json(),
-                                what->Bool("stored", false)};
+        step::ExpectSave expect{pointer, nullptr, what->Bool("stored", false)};
+        ReadAllowedValues(*what, expect);
+        return expect;
     }
     if (what->Has("log")) {
         what->AllowOnly({"log", "level"});
@@ -154,8 +236,27 @@ step::Action ReadExpectation(const StepReader& step) {
         }
         return expect;
     }
-    what->Error("an expectation names one of \"event\", \"flag\", \"save\" or \"log\"");
+    what->Error("an expectation names one of \"event\", \"ui\", \"flag\", \"save\" or \"log\"");
     return step::ExpectLog{};
+}
+
+// An event's name, or an interface check as an object. A window, when given, is the timeout.
+step::Action ReadWaitFor(const StepReader& s) {
+    const JsonReader& reader = s.reader();
+    const std::optional<step::FrameWindow> window = s.Window(reader);
+    if (window && reader.Has("timeout")) {
+        reader.ErrorAt("timeout", "a \"within\" window already says how long to wait; leave the timeout out");
+    }
+    const int timeout = window ? window->to : s.TimeoutFrames();
+    if (s.value().is_object()) {
+        const std::optional<JsonReader> what = reader.Object("waitFor");
+        what->AllowOnly({"ui", "text", "textContains", "shown", "interactable"});
+        if (reader.Has("payload")) {
+            reader.ErrorAt("payload", "only an event's wait takes a payload");
+        }
+        return step::WaitForInterface{s.Check(*what), timeout, window};
+    }
+    return step::WaitForEvent{s.EventName(reader, "waitFor"), s.Payload(reader), timeout, window};
 }
 
 struct Verb {
@@ -218,12 +319,7 @@ const std::vector<Verb>& Verbs() {
         {"waitFrames",
          {},
          [](const StepReader& s) { return Action(Wait{s.Integer(0, FramesOf(kLongestSeconds))}); }},
-        {"waitFor",
-         {"payload", "timeout"},
-         [](const StepReader& s) {
-             return Action(
-                 WaitForEvent{s.EventName(s.reader(), "waitFor"), s.Payload(s.reader()), s.TimeoutFrames()});
-         }},
+        {"waitFor", {"payload", "timeout", "within", "since"}, ReadWaitFor},
         {"waitForScene",
          {"timeout"},
          [](const StepReader& s) {
@@ -302,7 +398,38 @@ std::vector<ScriptStep> ReadSteps(const JsonReader& root, std::vector<std::strin
     return steps;
 }
 
-void ReadStart(const JsonReader& root, PlayScript& script, std::vector<std::string>& errors) {
+// A level file given by its place from the script's folder; the script may not reach outside it.
+std::optional<std::filesystem::path> LevelFileBeside(const JsonReader& root, const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const std::string given = root.String("levelFile", "");
+    const fs::path relative = fs::path(given).lexically_normal();
+    if (given.empty() || relative.has_root_path() || relative.empty() || *relative.begin() == "..") {
+        root.ErrorAt("levelFile", "expected a level file inside the script's folder, like \"fixtures/arena.json\"; " +
+                                      Quoted(given) + " is outside it");
+        return std::nullopt;
+    }
+    std::error_code error;
+    const fs::path home = fs::weakly_canonical(fs::absolute(folder, error), error);
+    const fs::path file = fs::weakly_canonical(home / relative, error);
+    if (error || std::mismatch(home.begin(), home.end(), file.begin(), file.end()).first != home.end()) {
+        root.ErrorAt("levelFile", Quoted(given) + " leads outside the script's folder " + home.string());
+        return std::nullopt;
+    }
+    if (!fs::is_regular_file(file, error)) {
+        root.ErrorAt("levelFile", "no level file " + file.string());
+        return std::nullopt;
+    }
+    return file;
+}
+
+void ReadStart(const JsonReader& root, PlayScript& script, const std::filesystem::path& folder,
+               std::vector<std::string>& errors) {
+    if (root.Has("levelFile")) {
+        if (root.Has("level")) {
+            root.ErrorAt("levelFile", "a script plays one level: give \"level\" or \"levelFile\", not both");
+        }
+        script.levelFile = LevelFileBeside(root, folder);
+    }
     if (root.Has("level")) {
         const std::string level = root.String("level", "");
         if (!ShippedLevelFile(level)) {
@@ -356,10 +483,10 @@ ScriptLoad ParsePlayScript(std::string_view text, const std::string& fileName) {
     }
     std::vector<std::string> errors;
     const JsonReader root(*document, "", errors);
-    root.AllowOnly({"level", "seed", "save", "screen", "clock", "steps", "note", "expectStars"});
+    root.AllowOnly({"level", "levelFile", "seed", "save", "screen", "clock", "steps", "note", "expectStars"});
     PlayScript script;
     if (root.IsObject()) {
-        ReadStart(root, script, errors);
+        ReadStart(root, script, std::filesystem::path(fileName).parent_path(), errors);
         script.steps = ReadSteps(root, errors);
     }
     for (const std::string& error : errors) {

@@ -14,6 +14,6 @@ struct ScriptLoad {
 };
 
 // Reads a play script. Every problem is reported, each with the JSON path of the value at fault;
-// `fileName` prefixes them.
+// `fileName` prefixes them, and its folder is where a "levelFile" is looked for.
 ScriptLoad ParsePlayScript(std::string_view text, const std::string& fileName);
 ScriptLoad LoadPlayScriptFile(const std::filesystem::path& file);

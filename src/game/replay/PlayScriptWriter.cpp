@@ -28,6 +28,32 @@ json TargetJson(const step::PointerTarget& target) {
     return std::visit(visitor, target);
 }
 
+void AddWindow(json& j, const std::optional<step::FrameWindow>& window) {
+    if (window) {
+        j["within"] = json::array({window->from, window->to});
+        if (window->since) {
+            j["since"] = *window->since;
+        }
+    }
+}
+
+json CheckJson(const step::InterfaceCheck& check) {
+    json j = {{"ui", check.element}};
+    if (check.text) {
+        j["text"] = *check.text;
+    }
+    if (check.textContains) {
+        j["textContains"] = *check.textContains;
+    }
+    if (check.shown) {
+        j["shown"] = *check.shown;
+    }
+    if (check.interactable) {
+        j["interactable"] = *check.interactable;
+    }
+    return j;
+}
+
 json ActionJson(const step::Action& action) {
     struct {
         json operator()(const step::MovePointer& s) const { return TargetJson(s.target); }
@@ -50,11 +76,28 @@ json ActionJson(const step::Action& action) {
         json operator()(const step::Act&) const { return {{"act", true}}; }
         json operator()(const step::Wait& s) const { return {{"waitFrames", s.frames}}; }
         json operator()(const step::WaitForEvent& s) const {
-            json j = {{"waitFor", s.event}, {"timeout", Seconds(s.timeoutFrames)}};
+            json j = {{"waitFor", s.event}};
+            if (!s.within) {
+                j["timeout"] = Seconds(s.timeoutFrames);
+            }
             if (s.payload) {
                 j["payload"] = json(*s.payload);
             }
+            AddWindow(j, s.within);
             return j;
+        }
+        json operator()(const step::WaitForInterface& s) const {
+            json j = {{"waitFor", CheckJson(s.check)}};
+            if (!s.within) {
+                j["timeout"] = Seconds(s.timeoutFrames);
+            }
+            AddWindow(j, s.within);
+            return j;
+        }
+        json operator()(const step::ExpectInterface& s) const {
+            json what = CheckJson(s.check);
+            AddWindow(what, s.within);
+            return {{"expect", what}};
         }
         json operator()(const step::WaitForScene& s) const {
             return {{"waitForScene", s.scene}, {"timeout", Seconds(s.timeoutFrames)}};
@@ -67,13 +110,21 @@ json ActionJson(const step::Action& action) {
             if (s.times) {
                 what["times"] = *s.times;
             }
+            AddWindow(what, s.within);
             return {{"expect", what}};
         }
         json operator()(const step::ExpectFlag& s) const {
             return {{"expect", {{"flag", s.flag}, {"value", json(s.value)}}}};
         }
         json operator()(const step::ExpectSave& s) const {
-            json what = {{"save", s.pointer}, {"value", json(s.value)}};
+            json what = {{"save", s.pointer}};
+            if (s.range) {
+                what["range"] = json::array({s.range->low, s.range->high});
+            } else if (!s.oneOf.empty()) {
+                what["oneOf"] = json(s.oneOf);
+            } else {
+                what["value"] = json(s.value);
+            }
             if (s.stored) {
                 what["stored"] = true;
             }

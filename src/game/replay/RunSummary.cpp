@@ -34,5 +34,14 @@ std::string RunSummaryLine(const RunSummary& summary) {
     line["guardsLeft"] = summary.guardsLeft;
     line["frames"] = summary.frames;
     line["failed"] = summary.failed;
+    nlohmann::ordered_json held = nlohmann::ordered_json::array();
+    for (const HeldStep& step : summary.held) {
+        nlohmann::ordered_json entry = {{"step", step.step}, {"frame", step.frame}};
+        if (step.intoWindow) {
+            entry["intoWindow"] = *step.intoWindow;
+        }
+        held.push_back(std::move(entry));
+    }
+    line["held"] = std::move(held);
     return line.dump();
 }

@@ -8,6 +8,15 @@
 #include "game/replay/EventTap.h"
 #include "game/replay/LevelResultWatch.h"
 
+// An expectation or wait of the script that held, and the frame it held at.
+struct HeldStep {
+    std::string step;                       // its JSON path, "/steps/4"
+    std::uint64_t frame = 0;                // the run's frame
+    std::optional<std::int64_t> intoWindow;  // frames after its window's start, when it has one
+
+    bool operator==(const HeldStep&) const = default;
+};
+
 // How a run ended, as the one line --replay prints.
 struct RunSummary {
     std::string outcome = "none";  // "win", "loss" or "none" (the level did not end)
@@ -19,6 +28,7 @@ struct RunSummary {
     int guardsLeft = 0;
     std::uint64_t frames = 0;
     std::vector<std::string> failed;  // the script's failed expectations
+    std::vector<HeldStep> held;       // its expectations and waits that held, in order
 
     bool operator==(const RunSummary&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
+#include "game/replay/InterfaceElements.h"
 
 namespace {
 
@@ -45,25 +46,25 @@ ScreenTarget ProjectWorldPoint(glm::vec3 world) {
     return {point, ""};
 }
 
-ScreenTarget InterfaceElementCentre(std::string_view objectName) {
-    rn::GameObject* element = rn::GameObject::Find(objectName);
-    if (!element) {
-        return {std::nullopt, "no active object is named \"" + std::string(objectName) + "\""};
+ScreenTarget InterfaceElementCentre(std::string_view address) {
+    const ElementLookup found = FindInterfaceElement(address, ElementUse::Point);
+    if (!found.element) {
+        return {std::nullopt, found.problem};
     }
-    auto* rect = element->GetComponent<rn::RectTransform>();
-    if (!rect) {
-        return {std::nullopt, rn::Quoted(objectName) + " is not an interface element"};
+    rn::GameObject& element = *found.element;
+    const std::string name = rn::Quoted(address);
+    if (!element.activeInHierarchy()) {
+        return {std::nullopt, name + " is not active"};
     }
+    auto* rect = element.GetComponent<rn::RectTransform>();
     rect->SyncWithAncestors();
     const glm::vec2 centre = rect->WorldRect().center();
     const auto hits = rn::RaycastAll(centre);
     if (hits.empty()) {
-        return {centre, "nothing at the centre " + Show(centre) + " of \"" + std::string(objectName) +
-                            "\" takes the pointer"};
+        return {centre, "nothing at the centre " + Show(centre) + " of " + name + " takes the pointer"};
     }
-    if (!IsWithin(hits.front().gameObject->transform(), *element)) {
-        return {centre, "\"" + hits.front().gameObject->name() + "\" covers \"" + std::string(objectName) +
-                            "\" at " + Show(centre)};
+    if (!IsWithin(hits.front().gameObject->transform(), element)) {
+        return {centre, rn::Quoted(hits.front().gameObject->name()) + " covers " + name + " at " + Show(centre)};
     }
     return {centre, ""};
 }

@@ -17,6 +17,7 @@ struct ScreenTarget {
 // off the screen has none.
 ScreenTarget ProjectWorldPoint(glm::vec3 world);
 
-// The centre of the screen rectangle of the active interface element with this object name. When
-// another element covers that centre, or nothing there takes the pointer, that is the problem.
-ScreenTarget InterfaceElementCentre(std::string_view objectName);
+// The centre of the screen rectangle of the interface element at this address (see
+// InterfaceElements.h). When another element covers that centre, or nothing there takes the
+// pointer, that is the problem.
+ScreenTarget InterfaceElementCentre(std::string_view address);

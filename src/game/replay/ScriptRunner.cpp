@@ -1,17 +1,20 @@
 #include "game/replay/ScriptRunner.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/replay/ControlPaths.h"
 #include "game/replay/EnumNames.h"
 #include "game/replay/EventPayloadJson.h"
 #include "game/replay/GameFlags.h"
+#include "game/replay/InterfaceElements.h"
 #include "game/replay/JsonMatch.h"
 #include "game/replay/PlayScriptWriter.h"
 #include "game/replay/ScreenTargets.h"
@@ -91,13 +94,64 @@ Ops Expand(const step::Action& action) {
         Ops operator()(const step::Act&) const { return PressOps(ButtonOf("Action")); }
         Ops operator()(const step::Wait& s) const { return {ScriptRunner::LetFramesPass{s.frames}}; }
         Ops operator()(const step::WaitForEvent& s) const { return {s}; }
+        Ops operator()(const step::WaitForInterface& s) const { return {s}; }
         Ops operator()(const step::WaitForScene& s) const { return {s}; }
         Ops operator()(const step::ExpectEvent& s) const { return {s}; }
+        Ops operator()(const step::ExpectInterface& s) const { return {s}; }
         Ops operator()(const step::ExpectFlag& s) const { return {s}; }
         Ops operator()(const step::ExpectSave& s) const { return {s}; }
         Ops operator()(const step::ExpectLog& s) const { return {s}; }
     } visitor;
     return std::visit(visitor, action);
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string WindowText(const step::FrameWindow& window) {
+    return "frames " + std::to_string(window.from) + " to " + std::to_string(window.to) + " after " +
+           (window.since ? "the latest " + Quoted(*window.since) : std::string("the step began"));
+}
+
+// Why the element does not show what the check says, or nothing when it does.
+std::optional<std::string> InterfaceMismatch(const step::InterfaceCheck& check) {
+    const ElementLookup found = FindInterfaceElement(check.element, ElementUse::Read);
+    if (!found.element) {
+        return found.problem;
+    }
+    const ElementState state = ReadInterfaceElement(*found.element);
+    const std::string name = Quoted(check.element);
+    if (check.shown && state.shown != *check.shown) {
+        return name + (state.shown ? " is shown" : " is hidden");
+    }
+    if (check.text && state.text != *check.text) {
+        return name + " shows " + Quoted(state.text);
+    }
+    if (check.textContains && state.text.find(*check.textContains) == std::string::npos) {
+        return name + " shows " + Quoted(state.text);
+    }
+    if (check.interactable && state.interactable != *check.interactable) {
+        if (state.interactable) {
+            return name + " takes clicks";
+        }
+        return name + (!state.shown     ? " is hidden"
+                       : !state.button  ? " is not a button"
+                       : state.covered  ? " is covered"
+                                        : " is not interactable");
+    }
+    return std::nullopt;
+}
+
+bool SaveValueAllowed(const step::ExpectSave& op, const nlohmann::json& actual) {
+    if (op.range) {
+        return actual.is_number() && actual.get<double>() >= op.range->low && actual.get<double>() <= op.range->high;
+    }
+    if (!op.oneOf.empty()) {
+        return std::any_of(op.oneOf.begin(), op.oneOf.end(),
+                           [&](const nlohmann::json& allowed) { return JsonMatches(allowed, actual); });
+    }
+    return JsonMatches(op.value, actual);
 }
 
 bool Fits(const std::optional<nlohmann::json>& expected, const RaisedEvent& raised) {
@@ -164,7 +218,9 @@ void ScriptRunner::AfterFrame() {
 }
 
 RunSummary ScriptRunner::Summary(std::uint64_t frames) const {
-    return SummarizeRun(tap_.raised(), result_.result(), frames, failures_);
+    RunSummary summary = SummarizeRun(tap_.raised(), result_.result(), frames, failures_);
+    summary.held = held_;
+    return summary;
 }
 
 void ScriptRunner::Abandon(const std::string& why) {
@@ -182,6 +238,65 @@ void ScriptRunner::Fail(const std::string& problem) {
     const ScriptStep& step = steps_[ops_[next_].step];
     std::string line = step.where + " " + StepJson(step).dump() + ": " + problem;
     failures_.push_back(std::move(line));
+}
+
+void ScriptRunner::Held(std::uint64_t frame, std::optional<std::int64_t> intoWindow) {
+    held_.push_back({steps_[ops_[next_].step].where, frame, intoWindow});
+}
+
+std::uint64_t ScriptRunner::Now() {
+    return rn::Time::frameCount;
+}
+
+bool ScriptRunner::OpenWindow(const std::optional<step::FrameWindow>& window) {
+    if (!window || framesInOp_ > 0) {
+        return true;
+    }
+    windowStart_ = Now();
+    if (!window->since) {
+        return true;
+    }
+    const auto& raised = tap_.raised();
+    const auto latest = std::find_if(raised.rbegin(), raised.rend(),
+                                     [&](const RaisedEvent& event) { return event.name == *window->since; });
+    if (latest == raised.rend()) {
+        Fail(Quoted(*window->since) + " was not raised before this step, so its window has no start");
+        return false;
+    }
+    windowStart_ = latest->frame;
+    return true;
+}
+
+std::int64_t ScriptRunner::IntoWindow(std::uint64_t frame) const {
+    return static_cast<std::int64_t>(frame) - static_cast<std::int64_t>(windowStart_);
+}
+
+bool ScriptRunner::Watch(const step::InterfaceCheck& check, const std::optional<step::FrameWindow>& window,
+                         int timeoutFrames) {
+    if (!OpenWindow(window)) {
+        return true;
+    }
+    const std::optional<std::string> mismatch = InterfaceMismatch(check);
+    const std::int64_t into = IntoWindow(Now());
+    if (!mismatch) {
+        if (!window) {
+            Held();
+        } else if (into < window->from) {
+            Fail("held already " + std::to_string(into) + " frames in, before " + WindowText(*window));
+        } else if (into > window->to) {
+            Fail("held only " + std::to_string(into) + " frames in, after " + WindowText(*window));
+        } else {
+            Held(Now(), into);
+        }
+        return true;
+    }
+    if (window ? into >= window->to : framesInOp_ >= timeoutFrames) {
+        Fail((window ? "not so within " + WindowText(*window)
+                     : timeoutFrames == 0 ? std::string("not so") : "not so within " + Seconds(timeoutFrames)) +
+             ": " + *mismatch);
+        return true;
+    }
+    return false;
 }
 
 void ScriptRunner::SkipRestOfStep() {
@@ -247,22 +362,43 @@ bool ScriptRunner::Run(const Face& op) {
 }
 
 bool ScriptRunner::Run(const step::WaitForEvent& op) {
+    if (!OpenWindow(op.within)) {
+        return true;
+    }
     const auto& raised = tap_.raised();
     for (std::size_t i = eventCursor_; i < raised.size(); ++i) {
-        if (raised[i].name == op.event && Fits(op.payload, raised[i])) {
-            eventCursor_ = i + 1;
-            return true;
+        if (raised[i].name != op.event || !Fits(op.payload, raised[i])) {
+            continue;
         }
+        eventCursor_ = i + 1;
+        const std::int64_t into = IntoWindow(raised[i].frame);
+        if (!op.within) {
+            Held(raised[i].frame);
+        } else if (into < op.within->from || into > op.within->to) {
+            Fail("raised " + std::to_string(into) + " frames in, outside " + WindowText(*op.within));
+        } else {
+            Held(raised[i].frame, into);
+        }
+        return true;
     }
-    if (framesInOp_ >= op.timeoutFrames) {
-        Fail("not raised within " + Seconds(op.timeoutFrames));
+    if (op.within ? IntoWindow(Now()) >= op.within->to : framesInOp_ >= op.timeoutFrames) {
+        Fail("not raised within " + (op.within ? WindowText(*op.within) : Seconds(op.timeoutFrames)));
         return true;
     }
     return false;
 }
 
+bool ScriptRunner::Run(const step::WaitForInterface& op) {
+    return Watch(op.check, op.within, op.timeoutFrames);
+}
+
+bool ScriptRunner::Run(const step::ExpectInterface& op) {
+    return Watch(op.check, op.within, 0);
+}
+
 bool ScriptRunner::Run(const step::WaitForScene& op) {
     if (rn::SceneManager::GetActiveScene().name() == op.scene) {
+        Held();
         return true;
     }
     if (framesInOp_ >= op.timeoutFrames) {
@@ -274,19 +410,43 @@ bool ScriptRunner::Run(const step::WaitForScene& op) {
 }
 
 bool ScriptRunner::Run(const step::ExpectEvent& op) {
+    if (!OpenWindow(op.within)) {
+        return true;
+    }
     int matching = 0;
+    std::uint64_t firstFrame = 0;
     std::vector<std::string> others;
     for (const RaisedEvent& raised : tap_.raised()) {
         if (raised.name != op.event) {
             continue;
         }
+        const std::int64_t into = IntoWindow(raised.frame);
+        if (op.within && (into < op.within->from || into > op.within->to)) {
+            continue;
+        }
         if (Fits(op.payload, raised)) {
-            ++matching;
+            firstFrame = matching++ == 0 ? raised.frame : firstFrame;
         } else if (others.size() < kPayloadsShown) {
             others.push_back(raised.payload.dump());
         }
     }
+    // Within a window that is still open, more raises may come.
+    const bool windowOpen = op.within && IntoWindow(Now()) < op.within->to;
+    const bool decided = op.times ? !windowOpen || matching > *op.times : !windowOpen || matching > 0;
+    if (!decided) {
+        return false;
+    }
     if (op.times ? matching == *op.times : matching > 0) {
+        if (op.within) {
+            Held(firstFrame, IntoWindow(firstFrame));
+        } else {
+            Held(matching > 0 ? firstFrame : Now());
+        }
+        return true;
+    }
+    if (op.within) {
+        Fail((matching == 0 ? "not raised" : "raised " + std::to_string(matching) + " times") + " within " +
+             WindowText(*op.within));
         return true;
     }
     std::string problem = matching == 0 ? "never raised" + std::string(op.payload ? " with that payload" : "")
@@ -305,6 +465,8 @@ bool ScriptRunner::Run(const step::ExpectFlag& op) {
     const std::optional<nlohmann::json> value = GameFlagValue(op.flag);
     if (!value || !JsonMatches(op.value, *value)) {
         Fail("the flag is " + (value ? value->dump() : std::string("unknown")));
+    } else {
+        Held();
     }
     return true;
 }
@@ -331,8 +493,10 @@ bool ScriptRunner::Run(const step::ExpectSave& op) {
     const nlohmann::json::json_pointer& pointer = *parsed;
     if (!record.contains(pointer)) {
         Fail("the record has nothing at " + op.pointer);
-    } else if (!JsonMatches(op.value, record[pointer])) {
+    } else if (!SaveValueAllowed(op, record[pointer])) {
         Fail("the record has " + record[pointer].dump());
+    } else {
+        Held();
     }
     return true;
 }
@@ -340,6 +504,7 @@ bool ScriptRunner::Run(const step::ExpectSave& op) {
 bool ScriptRunner::Run(const step::ExpectLog& op) {
     for (const LoggedLine& line : logged_) {
         if ((!op.level || line.level == *op.level) && line.text.find(op.text) != std::string::npos) {
+            Held();
             return true;
         }
     }

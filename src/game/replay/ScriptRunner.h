@@ -58,8 +58,8 @@ public:
         int timeoutFrames;
     };
     using Op = std::variant<MovePointer, SetButton, step::Scroll, LetFramesPass, Face, step::WaitForEvent,
-                            step::WaitForScene, step::ExpectEvent, step::ExpectFlag, step::ExpectSave,
-                            step::ExpectLog>;
+                            step::WaitForInterface, step::WaitForScene, step::ExpectEvent,
+                            step::ExpectInterface, step::ExpectFlag, step::ExpectSave, step::ExpectLog>;
 
 private:
     struct ScheduledOp {
@@ -73,13 +73,26 @@ private:
     bool Run(const LetFramesPass& op);
     bool Run(const Face& op);
     bool Run(const step::WaitForEvent& op);
+    bool Run(const step::WaitForInterface& op);
     bool Run(const step::WaitForScene& op);
     bool Run(const step::ExpectEvent& op);
+    bool Run(const step::ExpectInterface& op);
     bool Run(const step::ExpectFlag& op);
     bool Run(const step::ExpectSave& op);
     bool Run(const step::ExpectLog& op);
 
     void Fail(const std::string& problem);
+    // The step held, at this frame (and so many frames into its window, when it has one).
+    void Held(std::uint64_t frame, std::optional<std::int64_t> intoWindow = std::nullopt);
+    void Held() { Held(Now()); }
+    static std::uint64_t Now();
+    // On the op's first frame, where its window counts from; false (and failed) when it cannot start.
+    bool OpenWindow(const std::optional<step::FrameWindow>& window);
+    // Frames from the window's start to `frame`.
+    std::int64_t IntoWindow(std::uint64_t frame) const;
+    // Judged after each frame until the check holds, the window closes or `timeoutFrames` pass.
+    bool Watch(const step::InterfaceCheck& check, const std::optional<step::FrameWindow>& window,
+               int timeoutFrames);
     // The rest of the current step is left out (its pointer had nowhere to go).
     void SkipRestOfStep();
 
@@ -97,5 +110,7 @@ private:
     std::size_t next_ = 0;
     int framesInOp_ = 0;           // frames that have passed while the op at next_ waited
     std::size_t eventCursor_ = 0;  // waitFor looks at raises from here on
+    std::uint64_t windowStart_ = 0;  // the frame the op's window counts from
     std::vector<std::string> failures_;
+    std::vector<HeldStep> held_;
 };

@@ -86,7 +86,45 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"ClockWithSign", R"({"clock": "+026-12-23 10:00:00", "steps": []})",
                   "/clock: expected a date and time like"},
         Malformed{"StarsBeyondThree", R"({"expectStars": 4, "steps": []})",
-                  "/expectStars: must be between 0 and 3"}),
+                  "/expectStars: must be between 0 and 3"},
+        Malformed{"LevelFileUpAndOut", R"({"levelFile": "fixtures/../../01.json", "steps": []})",
+                  "/levelFile: expected a level file inside the script's folder"},
+        Malformed{"LevelFileAbsolute", R"({"levelFile": "/etc/passwd", "steps": []})",
+                  "/levelFile: expected a level file inside the script's folder"},
+        Malformed{"LevelFileMissing", R"({"levelFile": "fixtures/none.json", "steps": []})",
+                  "/levelFile: no level file"},
+        Malformed{"LevelAndLevelFile", R"({"level": "01.json", "levelFile": "", "steps": []})",
+                  "/levelFile: a script plays one level"},
+        Malformed{"WindowBackwards", R"({"steps": [{"waitFor": "gameOver", "within": [30, 10]}]})",
+                  "/steps/0/within: expected whole frames [from, to] with from <= to"},
+        Malformed{"WindowInSeconds", R"({"steps": [{"expect": {"event": "gameOver", "within": [0.5, 2]}}]})",
+                  "/steps/0/expect/within: expected whole frames"},
+        Malformed{"SinceWithoutWindow", R"({"steps": [{"waitFor": "gameOver", "since": "levelReady"}]})",
+                  "/steps/0/since: \"since\" names where a \"within\" window is counted from"},
+        Malformed{"SinceUnknownEvent",
+                  R"({"steps": [{"waitFor": "gameOver", "within": [0, 9], "since": "levelRedy"}]})",
+                  "/steps/0/since: no event named \"levelRedy\""},
+        Malformed{"WindowAndTimeout", R"({"steps": [{"waitFor": "gameOver", "within": [0, 9], "timeout": 2}]})",
+                  "/steps/0/timeout: a \"within\" window already says how long to wait"},
+        Malformed{"WindowOnAFlag", R"({"steps": [{"expect": {"flag": "pause", "value": true, "within": [0, 9]}}]})",
+                  "/steps/0/expect/within: unknown key"},
+        Malformed{"CheckOfNothing", R"({"steps": [{"expect": {"ui": "Combo"}}]})",
+                  "/steps/0/expect: an interface check gives \"text\""},
+        Malformed{"CheckShownNotBool", R"({"steps": [{"waitFor": {"ui": "Combo", "shown": "yes"}}]})",
+                  "/steps/0/waitFor/shown: expected"},
+        Malformed{"AddressWithEmptyName", R"({"steps": [{"expect": {"ui": "TaskRow//Collect", "shown": true}}]})",
+                  "/steps/0/expect/ui: an element address is names joined by '/'"},
+        Malformed{"AddressIndexFromZero", R"({"steps": [{"click": "TaskRow[0]/Collect"}]})",
+                  "/steps/0/click: in \"TaskRow[0]/Collect\", \"TaskRow[0]\" is not a name with an index from 1"},
+        Malformed{"PayloadOnAnInterfaceWait",
+                  R"({"steps": [{"waitFor": {"ui": "Combo", "shown": true}, "payload": []}]})",
+                  "/steps/0/payload: only an event's wait takes a payload"},
+        Malformed{"SaveRangeBackwards", R"({"steps": [{"expect": {"save": "coins", "range": [14, 10]}}]})",
+                  "/steps/0/expect/range: expected numbers [low, high] with low <= high"},
+        Malformed{"SaveValueAndRange", R"({"steps": [{"expect": {"save": "coins", "value": 1, "range": [0, 2]}}]})",
+                  "/steps/0/expect: a save expectation gives one of"},
+        Malformed{"SaveOneOfEmpty", R"({"steps": [{"expect": {"save": "coins", "oneOf": []}}]})",
+                  "/steps/0/expect/oneOf: expected a list of the values allowed"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PlayScript, ASolutionMayStateTheStarsItWinsWith) {
@@ -113,13 +151,20 @@ TEST(PlayScript, WrittenStepsReadBackAsTheSameSteps) {
             {"waitForScene": "GameScene"}, {"expect": {"event": "enemyInit", "payload": [false], "times": 2}},
             {"expect": {"flag": "gameIsOver", "value": true}},
             {"expect": {"save": "/levelInfos/0/stars", "value": 3, "stored": true}},
-            {"expect": {"log": "Alarm", "level": "warning"}, "note": "the searchlight saw us"}
+            {"expect": {"log": "Alarm", "level": "warning"}, "note": "the searchlight saw us"},
+            {"click": "TaskRow[2]/Collect"},
+            {"waitFor": {"ui": "Combo", "textContains": "x3", "shown": true}, "timeout": 2},
+            {"waitFor": "receivData", "within": [55, 65], "since": "saveData"},
+            {"expect": {"ui": "Offer", "text": "", "interactable": false, "within": [0, 30]}},
+            {"expect": {"event": "enemyInit", "times": 3, "within": [0, 120], "since": "playerInstalled"}},
+            {"expect": {"save": "/taskInfos/1/maxDaily", "range": [16, 20]}},
+            {"expect": {"save": "/taskInfos/1/rewardTipe", "oneOf": [1, 2, 3], "stored": true}}
         ]})";
     const ScriptLoad first = ParsePlayScript(text, "a.play.json");
     ASSERT_TRUE(first.script) << first.errors.front();
     const ScriptLoad second = ParsePlayScript(PlayScriptText(*first.script), "b.play.json");
     ASSERT_TRUE(second.script) << second.errors.front();
-    ASSERT_EQ(second.script->steps.size(), 21u);
+    ASSERT_EQ(second.script->steps.size(), 28u);
     for (std::size_t i = 0; i < first.script->steps.size(); ++i) {
         EXPECT_EQ(StepJson(second.script->steps[i]), StepJson(first.script->steps[i])) << i;
         EXPECT_EQ(second.script->steps[i].where, "/steps/" + std::to_string(i));

@@ -64,6 +64,15 @@ public:
 
     glm::vec2 ScreenPoint() const { return step_.Vec2(verb_, glm::vec2(0.0f)); }
 
+    // An interface element's address, "TaskRow[2]/Collect".
+    std::string Address() const {
+        const std::string address = Text();
+        if (std::optional<std::string> problem = ElementAddressProblem(address); problem && value().is_string()) {
+            Error(*problem);
+        }
+        return address;
+    }
+
     std::string Control() const {
         const std::string name = Text();
         std::string problem;
@@ -274,7 +283,7 @@ const std::vector<Verb>& Verbs() {
         {"pointerWorld", {}, [](const StepReader& s) { return Action(MovePointer{WorldPoint{s.Point()}}); }},
         {"pointerOn",
          {},
-         [](const StepReader& s) { return Action(MovePointer{InterfaceElement{s.Text()}}); }},
+         [](const StepReader& s) { return Action(MovePointer{InterfaceElement{s.Address()}}); }},
         {"press", {}, [](const StepReader& s) { return Action(Press{s.Control()}); }},
         {"hold",
          {"seconds"},
@@ -287,7 +296,7 @@ const std::vector<Verb>& Verbs() {
          }},
         {"release", {}, [](const StepReader& s) { return Action(Release{s.Control()}); }},
         {"scroll", {}, [](const StepReader& s) { return Action(Scroll{s.Number(-100.0f, 100.0f)}); }},
-        {"click", {}, [](const StepReader& s) { return Action(Click{s.Text()}); }},
+        {"click", {}, [](const StepReader& s) { return Action(Click{s.Address()}); }},
         {"place", {}, [](const StepReader& s) { return Action(Place{s.Point()}); }},
         {"turnTo",
          {"timeout"},
@@ -427,8 +436,9 @@ void ReadStart(const JsonReader& root, PlayScript& script, const std::filesystem
     if (root.Has("levelFile")) {
         if (root.Has("level")) {
             root.ErrorAt("levelFile", "a script plays one level: give \"level\" or \"levelFile\", not both");
+        } else {
+            script.levelFile = LevelFileBeside(root, folder);
         }
-        script.levelFile = LevelFileBeside(root, folder);
     }
     if (root.Has("level")) {
         const std::string level = root.String("level", "");

@@ -18,10 +18,12 @@ TEST(RunSummary, TheLatestEndAndMoveCountWinAndGuardsAreCountedBothWays) {
         Raised("enemyInit", {false}),        Raised("receiveJump", {2, 3}),
         Raised("gameOver", {false, "Fail"}), Raised("gameOver", {true, "Mission success!"}),
     };
-    const RunSummary summary = SummarizeRun(events, {2, 150, 10}, 321, {"/steps/2 ...: never raised"});
+    RunSummary summary = SummarizeRun(events, {2, 150, 10}, 321, {"/steps/2 ...: never raised"});
+    summary.held = {{"/steps/1", 40, std::nullopt}, {"/steps/3", 90, 12}};
     EXPECT_EQ(RunSummaryLine(summary),
               R"({"outcome":"win","reason":"Mission success!","stars":2,"coins":150,"gems":10,"movesLeft":2,)"
-              R"("guardsLeft":2,"frames":321,"failed":["/steps/2 ...: never raised"]})");
+              R"("guardsLeft":2,"frames":321,"failed":["/steps/2 ...: never raised"],)"
+              R"("held":[{"step":"/steps/1","frame":40},{"step":"/steps/3","frame":90,"intoWindow":12}]})");
 }
 
 TEST(RunSummary, ALevelThatDidNotEndSaysNoneAndNoMoves) {

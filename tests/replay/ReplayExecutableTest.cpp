@@ -10,6 +10,7 @@ namespace rn::test {
 namespace {
 
 using nlohmann::json;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -146,6 +147,58 @@ TEST(Replay, PlacingTheNinjaOnAStarterLevelRaisesPlayerInstalled) {
     ]})");
     EXPECT_EQ(replay.process.exitCode, 0) << replay.process.out << replay.process.err;
     EXPECT_THAT(replay.summary["failed"], IsEmpty());
+}
+
+TEST(Replay, AClickOnANameTheScreenShowsThriceFailsListingEachByItsAddress) {
+    TempFolder folder;
+    const Replay replay = RunScript(folder, R"({"save": {"tutorial": false}, "steps": [
+        {"waitFor": {"ui": "TasksTab", "interactable": true}, "timeout": 5},
+        {"click": "TasksTab"},
+        {"waitFrames": 5},
+        {"click": "Collect"}
+    ]})");
+    EXPECT_EQ(replay.process.exitCode, 1);
+    ASSERT_TRUE(replay.summary.is_object()) << replay.process.out << replay.process.err;
+    const std::string rows = "MenuCanvas/Main/TaskPage/TaskPanel/TaskRows/TaskRow";
+    EXPECT_THAT(replay.summary["failed"].get<std::vector<std::string>>(),
+                ElementsAre(AllOf(HasSubstr("/steps/3 {\"click\":\"Collect\"}: \"Collect\" fits 3 interface "
+                                            "elements, name one by its address: \"" +
+                                            rows + "[1]/Collect\""),
+                                  HasSubstr("\"" + rows + "[3]/Collect\""))));
+}
+
+TEST(Replay, HeadlessTheScreenIsPrintedEveryNGameFramesAndTheSameEachRun) {
+    TempFolder folder;
+    const auto printed = [&] {
+        return RunScript(folder, R"({"steps": [{"waitFrames": 50}]})", {"--print-ui-every", "20"});
+    };
+    const Replay first = printed();
+    std::vector<json> reports;
+    for (const std::string& line : Lines(first.process.out)) {
+        if (json report = json::parse(line, nullptr, false); report.is_object() && report.contains("buttons")) {
+            reports.push_back(std::move(report));
+        }
+    }
+    ASSERT_EQ(reports.size(), 2u) << first.process.out;
+    EXPECT_EQ(reports[0]["frame"], 20);
+    EXPECT_EQ(reports[1]["frame"], 40);
+    EXPECT_EQ(reports[1]["scene"], "MenuScene");
+    EXPECT_THAT(reports[1]["texts"].dump(), HasSubstr(R"("address":"MenuCanvas/)"));
+    EXPECT_EQ(printed().process.out, first.process.out);
+}
+
+TEST(Replay, ALevelFileBesideTheScriptMayNotLeadOutOfItsFolder) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "cases");
+    std::filesystem::create_directories(folder / "elsewhere");
+    WriteFile(folder / "elsewhere" / "level.json", R"({"title": "Away"})");
+    std::filesystem::create_directory_symlink(folder / "elsewhere", folder / "cases" / "link");
+    const auto file = folder / "cases" / "run.play.json";
+    WriteFile(file, R"({"levelFile": "link/level.json", "steps": []})");
+    const ProcessResult run = RunGame({"--headless", "--replay", file.string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr("run.play.json: /levelFile: \"link/level.json\" leads outside the "
+                                   "script's folder"));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ const std::vector<OptionSpec>& Specs() {
          "play as on android, web-mobile or web-desktop (the phone layout, on-screen controls)",
          [](Options& o, const std::string& v) { return ParsePlatform(v, o); }},
         {"--print-ui", nullptr,
-         "developer switch: print the buttons, texts and camera on screen as a JSON line every 15 game frames",
+         "developer switch: print the buttons, texts and camera on screen as a JSON line every 15 game "
+         "frames",
          [](Options& o, const std::string&) { return o.printUi = true, std::string(); }},
         {"--print-ui-every", "N", "developer switch: --print-ui, every N game frames",
          [](Options& o, const std::string& v) {

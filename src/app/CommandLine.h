@@ -18,8 +18,8 @@ struct Options {
     bool checkLevels = false;
     bool dumpSave = false;
     bool mute = false;
-    bool grantRewards = false;  // developer switch: every rewarded advertisement request is granted
-    bool printUi = false;       // developer switch: what the screen shows, as JSON lines on stdout
+    bool grantRewards = false;        // developer switch: every rewarded advertisement request is granted
+    bool printUi = false;             // developer switch: what the screen shows, as JSON lines on stdout
     std::optional<int> printUiEvery;  // game frames between those lines (15 when not given)
     std::optional<int> frames;
     std::optional<std::uint32_t> seed;

@@ -32,8 +32,9 @@ namespace rn {
 class ScenarioGame {
 public:
     struct Setup {
-        std::filesystem::path dataFolder = {};                          // the settings store's folder
-        std::optional<std::string> level = std::nullopt;                // a shipped level name, "01.json"
+        std::filesystem::path dataFolder = {};  // the settings store's folder
+        std::optional<std::string> level =
+            std::nullopt;  // a shipped level name, "01.json"; "training.json" is the training under its rules
         std::optional<std::filesystem::path> levelFile = std::nullopt;  // any level file (wins over `level`)
         std::optional<SaveObject> save = std::nullopt;                  // the record the game starts from
         std::uint32_t seed = 0;  // always seeded, so every test starts alike

@@ -65,12 +65,13 @@ TEST_F(FrameWindows, AWaitIsMetOnlyByARaiseInsideItsWindow) {
     for (const Case& c : cases) {
         Time::Reset();
         ScriptRunner wait;
-        wait.Append(ScriptStep{step::WaitForEvent{"gameOver", std::nullopt, 0, Window(10, 20)}, "/steps/0", ""});
+        wait.Append(
+            ScriptStep{step::WaitForEvent{"gameOver", std::nullopt, 0, Window(10, 20)}, "/steps/0", ""});
         RunFrames(wait, {{c.raisedIn, kWin}});
         if (c.holds) {
             EXPECT_THAT(wait.failures(), IsEmpty()) << c.raisedIn;
-            EXPECT_THAT(wait.Summary(0).held, ElementsAre(HeldStep{"/steps/0", c.raisedIn,
-                                                                    static_cast<std::int64_t>(c.raisedIn)}));
+            EXPECT_THAT(wait.Summary(0).held,
+                        ElementsAre(HeldStep{"/steps/0", c.raisedIn, static_cast<std::int64_t>(c.raisedIn)}));
         } else {
             EXPECT_THAT(wait.failures(), ElementsAre(HasSubstr(c.problem))) << c.raisedIn;
         }
@@ -86,18 +87,21 @@ TEST_F(FrameWindows, AWindowMayCountFromTheLatestRaiseOfAnEventBeforeTheStep) {
 
     Add(step::ExpectEvent{"gameOver", std::nullopt, std::nullopt, Window(0, 5, "pause")});
     Run();
-    EXPECT_THAT(runner.failures(),
-                ElementsAre(HasSubstr("\"pause\" was not raised before this step, so its window has no start")));
+    EXPECT_THAT(
+        runner.failures(),
+        ElementsAre(HasSubstr("\"pause\" was not raised before this step, so its window has no start")));
 }
 
 TEST_F(FrameWindows, AnExpectationWithTimesWaitsForItsWindowToClose) {
     Add(step::ExpectEvent{"levelReady", std::nullopt, 2, Window(0, 20)});
     Add(step::ExpectEvent{"levelReady", std::nullopt, 1, Window(0, 20)});
     Run({{3, kLevelReady}, {8, kLevelReady}, {30, kLevelReady}, {35, kLevelReady}});
-    EXPECT_EQ(Time::frameCount, 35u) << "the first saw its whole window, the second failed at its second raise";
+    EXPECT_EQ(Time::frameCount, 35u)
+        << "the first saw its whole window, the second failed at its second raise";
     EXPECT_THAT(runner.failures(),
-                ElementsAre(HasSubstr("/steps/1 {\"expect\":{\"event\":\"levelReady\",\"times\":1,\"within\":[0,20]}}: "
-                                      "raised 2 times within frames 0 to 20 after the step began")));
+                ElementsAre(HasSubstr(
+                    "/steps/1 {\"expect\":{\"event\":\"levelReady\",\"times\":1,\"within\":[0,20]}}: "
+                    "raised 2 times within frames 0 to 20 after the step began")));
     EXPECT_THAT(runner.Summary(0).held, ElementsAre(HeldStep{"/steps/0", 3, 3}));
 }
 
@@ -107,8 +111,8 @@ TEST_F(FrameWindows, TheSummaryListsTheFrameEachExpectationAndWaitHeldAt) {
     Add(step::ExpectEvent{"levelReady", std::nullopt, std::nullopt});
     Add(step::ExpectEvent{"gameOver", std::nullopt, std::nullopt});
     Run({{7, kLevelReady}});
-    EXPECT_THAT(runner.Summary(0).held, ElementsAre(HeldStep{"/steps/0", 7, std::nullopt},
-                                                    HeldStep{"/steps/2", 7, std::nullopt}));
+    EXPECT_THAT(runner.Summary(0).held,
+                ElementsAre(HeldStep{"/steps/0", 7, std::nullopt}, HeldStep{"/steps/2", 7, std::nullopt}));
     EXPECT_THAT(runner.failures(), ElementsAre(HasSubstr("/steps/3")));
 }
 

@@ -102,9 +102,10 @@ TEST_F(InterfaceElements, EveryElementsOwnAddressFindsItAgain) {
 }
 
 TEST_F(InterfaceElements, AnAmbiguousNameIsAnErrorListingEachCandidateByItsAddress) {
-    EXPECT_EQ(Found("Collect"),
-              "problem: \"Collect\" fits 3 interface elements, name one by its address: "
-              "\"Canvas/Tasks/Row[1]/Collect\", \"Canvas/Tasks/Row[2]/Collect\", \"Canvas/Tasks/Row[3]/Collect\"");
+    EXPECT_EQ(
+        Found("Collect"),
+        "problem: \"Collect\" fits 3 interface elements, name one by its address: "
+        "\"Canvas/Tasks/Row[1]/Collect\", \"Canvas/Tasks/Row[2]/Collect\", \"Canvas/Tasks/Row[3]/Collect\"");
     // Both are on the screen: only a pointer step prefers the uncovered one.
     EXPECT_THAT(Found("Play"), AllOf(HasSubstr("fits 2"), HasSubstr("\"Canvas/Play[1]\" (covered)")));
 }

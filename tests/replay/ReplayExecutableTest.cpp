@@ -175,7 +175,8 @@ TEST(Replay, HeadlessTheScreenIsPrintedEveryNGameFramesAndTheSameEachRun) {
     const Replay first = printed();
     std::vector<json> reports;
     for (const std::string& line : Lines(first.process.out)) {
-        if (json report = json::parse(line, nullptr, false); report.is_object() && report.contains("buttons")) {
+        if (json report = json::parse(line, nullptr, false);
+            report.is_object() && report.contains("buttons")) {
             reports.push_back(std::move(report));
         }
     }

@@ -46,6 +46,6 @@ void AdManager::ShowMidgamedAd() {
         // A level file given to play (level makers, replays) or the training a script starts skips
         // the menu and is played at once.
         rn::SceneManager::LoadScene(LevelFileOverride() || GlobalGameBools::trainLevel ? "GameScene"
-                                                                                         : "MenuScene");
+                                                                                       : "MenuScene");
     }
 }

@@ -38,15 +38,16 @@ std::optional<std::vector<AddressPart>> ParseAddress(std::string_view address, s
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = address.find('/', start);
-        std::string_view part = address.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        std::string_view part =
+            address.substr(start, slash == std::string_view::npos ? slash : slash - start);
         AddressPart parsed;
         if (part.ends_with(']')) {
             const std::size_t open = part.rfind('[');
             const std::string_view digits = part.substr(open + 1, part.size() - open - 2);
             int index = 0;
             const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-            if (open == std::string_view::npos || error != std::errc() || end != digits.data() + digits.size() ||
-                index < 1) {
+            if (open == std::string_view::npos || error != std::errc() ||
+                end != digits.data() + digits.size() || index < 1) {
                 problem = "in " + Quoted(address) + ", " + Quoted(part) +
                           " is not a name with an index from 1 like \"TaskRow[2]\"";
                 return std::nullopt;
@@ -78,7 +79,8 @@ std::vector<GameObject*> LoadedRoots() {
 }
 
 // The first objects of that name on each branch below `object` (or `object` itself).
-void CollectOutermost(GameObject& object, std::string_view name, bool includeSelf, std::vector<GameObject*>& found) {
+void CollectOutermost(GameObject& object, std::string_view name, bool includeSelf,
+                      std::vector<GameObject*>& found) {
     if (object.IsBeingDestroyed()) {
         return;
     }
@@ -208,7 +210,9 @@ std::string Listed(const std::vector<GameObject*>& candidates,
     for (GameObject* candidate : candidates) {
         const ElementState state = ReadWith(*candidate, shown);
         text += (text.empty() ? "" : ", ") + Quoted(InterfaceElementAddress(*candidate)) +
-                (!state.shown ? " (hidden)" : state.covered ? " (covered)" : "");
+                (!state.shown    ? " (hidden)"
+                 : state.covered ? " (covered)"
+                                 : "");
     }
     return text;
 }

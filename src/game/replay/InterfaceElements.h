@@ -34,8 +34,8 @@ struct ElementLookup {
 ElementLookup FindInterfaceElement(std::string_view address, ElementUse use);
 
 struct ElementState {
-    bool shown = false;         // drawn on the screen: active, its canvases on, something of it visible
-    bool covered = false;       // something else takes the pointer at its middle
+    bool shown = false;    // drawn on the screen: active, its canvases on, something of it visible
+    bool covered = false;  // something else takes the pointer at its middle
     bool button = false;
     bool interactable = false;  // a button that takes clicks, shown and not covered
     std::string text;           // its label's text, or its labels' texts one per line

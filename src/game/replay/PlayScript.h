@@ -156,12 +156,13 @@ struct ScriptStep {
 };
 
 struct PlayScript {
-    std::optional<std::string> level;   // a shipped level file name, "01.json"; "training.json" is the training
+    std::optional<std::string>
+        level;  // a shipped level file name, "01.json"; "training.json" is the training
     std::optional<std::filesystem::path> levelFile;  // a level file beside the script, found at load
-    std::optional<std::uint32_t> seed;  // for rn::Random
-    std::optional<SaveObject> save;     // the record the run starts from
-    std::optional<glm::ivec2> screen;   // headless screen size in pixels
-    std::optional<LocalMoment> clock;   // the device's date and time, standing still for the run
+    std::optional<std::uint32_t> seed;               // for rn::Random
+    std::optional<SaveObject> save;                  // the record the run starts from
+    std::optional<glm::ivec2> screen;                // headless screen size in pixels
+    std::optional<LocalMoment> clock;                // the device's date and time, standing still for the run
     std::vector<ScriptStep> steps;
 };
 

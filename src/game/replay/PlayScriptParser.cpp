@@ -67,7 +67,8 @@ public:
     // An interface element's address, "TaskRow[2]/Collect".
     std::string Address() const {
         const std::string address = Text();
-        if (std::optional<std::string> problem = ElementAddressProblem(address); problem && value().is_string()) {
+        if (std::optional<std::string> problem = ElementAddressProblem(address);
+            problem && value().is_string()) {
             Error(*problem);
         }
         return address;
@@ -112,14 +113,17 @@ public:
     std::optional<step::FrameWindow> Window(const JsonReader& reader) const {
         if (!reader.Has("within")) {
             if (reader.Has("since")) {
-                reader.ErrorAt("since", "\"since\" names where a \"within\" window is counted from; give one");
+                reader.ErrorAt("since",
+                               "\"since\" names where a \"within\" window is counted from; give one");
             }
             return std::nullopt;
         }
         const nlohmann::json& bounds = reader.value()["within"];
-        const bool frames = bounds.is_array() && bounds.size() == 2 && bounds[0].is_number_unsigned() &&
-                            bounds[1].is_number_unsigned() && bounds[0].get<std::uint64_t>() <= bounds[1].get<std::uint64_t>() &&
-                            bounds[1].get<std::uint64_t>() <= static_cast<std::uint64_t>(FramesOf(kLongestSeconds));
+        const bool frames =
+            bounds.is_array() && bounds.size() == 2 && bounds[0].is_number_unsigned() &&
+            bounds[1].is_number_unsigned() &&
+            bounds[0].get<std::uint64_t>() <= bounds[1].get<std::uint64_t>() &&
+            bounds[1].get<std::uint64_t>() <= static_cast<std::uint64_t>(FramesOf(kLongestSeconds));
         if (!frames) {
             reader.ErrorAt("within", "expected whole frames [from, to] with from <= to, like [0, 30]; got " +
                                          bounds.dump());
@@ -152,7 +156,8 @@ public:
             check.interactable = reader.Bool("interactable", true);
         }
         if (!check.text && !check.textContains && !check.shown && !check.interactable) {
-            reader.Error("an interface check gives \"text\", \"textContains\", \"shown\" or \"interactable\"");
+            reader.Error(
+                "an interface check gives \"text\", \"textContains\", \"shown\" or \"interactable\"");
         }
         return check;
     }
@@ -161,8 +166,6 @@ private:
     const JsonReader& step_;
     std::string_view verb_;
 };
-
-
 
 // "range": [low, high] or "oneOf": [...] instead of "value".
 void ReadAllowedValues(const JsonReader& what, step::ExpectSave& expect) {
@@ -408,13 +411,15 @@ std::vector<ScriptStep> ReadSteps(const JsonReader& root, std::vector<std::strin
 }
 
 // A level file given by its place from the script's folder; the script may not reach outside it.
-std::optional<std::filesystem::path> LevelFileBeside(const JsonReader& root, const std::filesystem::path& folder) {
+std::optional<std::filesystem::path> LevelFileBeside(const JsonReader& root,
+                                                     const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     const std::string given = root.String("levelFile", "");
     const fs::path relative = fs::path(given).lexically_normal();
     if (given.empty() || relative.has_root_path() || relative.empty() || *relative.begin() == "..") {
-        root.ErrorAt("levelFile", "expected a level file inside the script's folder, like \"fixtures/arena.json\"; " +
-                                      Quoted(given) + " is outside it");
+        root.ErrorAt("levelFile",
+                     "expected a level file inside the script's folder, like \"fixtures/arena.json\"; " +
+                         Quoted(given) + " is outside it");
         return std::nullopt;
     }
     std::error_code error;

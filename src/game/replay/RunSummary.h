@@ -10,8 +10,8 @@
 
 // An expectation or wait of the script that held, and the frame it held at.
 struct HeldStep {
-    std::string step;                       // its JSON path, "/steps/4"
-    std::uint64_t frame = 0;                // the run's frame
+    std::string step;                        // its JSON path, "/steps/4"
+    std::uint64_t frame = 0;                 // the run's frame
     std::optional<std::int64_t> intoWindow;  // frames after its window's start, when it has one
 
     bool operator==(const HeldStep&) const = default;

@@ -135,17 +135,18 @@ std::optional<std::string> InterfaceMismatch(const step::InterfaceCheck& check) 
         if (state.interactable) {
             return name + " takes clicks";
         }
-        return name + (!state.shown     ? " is hidden"
-                       : !state.button  ? " is not a button"
-                       : state.covered  ? " is covered"
-                                        : " is not interactable");
+        return name + (!state.shown    ? " is hidden"
+                       : !state.button ? " is not a button"
+                       : state.covered ? " is covered"
+                                       : " is not interactable");
     }
     return std::nullopt;
 }
 
 bool SaveValueAllowed(const step::ExpectSave& op, const nlohmann::json& actual) {
     if (op.range) {
-        return actual.is_number() && actual.get<double>() >= op.range->low && actual.get<double>() <= op.range->high;
+        return actual.is_number() && actual.get<double>() >= op.range->low &&
+               actual.get<double>() <= op.range->high;
     }
     if (!op.oneOf.empty()) {
         return std::any_of(op.oneOf.begin(), op.oneOf.end(),
@@ -291,8 +292,9 @@ bool ScriptRunner::Watch(const step::InterfaceCheck& check, const std::optional<
         return true;
     }
     if (window ? into >= window->to : framesInOp_ >= timeoutFrames) {
-        Fail((window ? "not so within " + WindowText(*window)
-                     : timeoutFrames == 0 ? std::string("not so") : "not so within " + Seconds(timeoutFrames)) +
+        Fail((window               ? "not so within " + WindowText(*window)
+              : timeoutFrames == 0 ? std::string("not so")
+                                   : "not so within " + Seconds(timeoutFrames)) +
              ": " + *mismatch);
         return true;
     }

@@ -108,8 +108,8 @@ private:
     std::vector<ScriptStep> steps_;
     std::vector<ScheduledOp> ops_;
     std::size_t next_ = 0;
-    int framesInOp_ = 0;           // frames that have passed while the op at next_ waited
-    std::size_t eventCursor_ = 0;  // waitFor looks at raises from here on
+    int framesInOp_ = 0;             // frames that have passed while the op at next_ waited
+    std::size_t eventCursor_ = 0;    // waitFor looks at raises from here on
     std::uint64_t windowStart_ = 0;  // the frame the op's window counts from
     std::vector<std::string> failures_;
     std::vector<HeldStep> held_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+using rn::Quoted;
+
 using rn::GameObject;
 
 // A faded-out graphic is still laid out but shows nothing.
@@ -28,10 +31,6 @@ struct AddressPart {
     std::string name;
     std::optional<int> index;  // from 1
 };
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
 
 std::optional<std::vector<AddressPart>> ParseAddress(std::string_view address, std::string& problem) {
     std::vector<AddressPart> parts;
@@ -184,7 +183,7 @@ std::string ShownTexts(const GameObject& element, const std::unordered_set<const
     std::string text;
     for (const rn::Text* label : element.GetComponentsInChildren<rn::Text>()) {
         if (shown.contains(&label->gameObject())) {
-            text += (text.empty() ? "" : "\n") + label->text();
+            text.append(text.empty() ? "" : "\n").append(label->text());
         }
     }
     return text;
@@ -281,10 +280,13 @@ std::string InterfaceElementAddress(const GameObject& element) {
         } else {
             CollectOutermost(*chain[i - 1], chain[i]->name(), false, namesakes);
         }
-        address += (i == 0 ? "" : "/") + chain[i]->name();
+        if (i > 0) {
+            address.append(1, '/');
+        }
+        address.append(chain[i]->name());
         if (namesakes.size() > 1) {
             const auto at = std::find(namesakes.begin(), namesakes.end(), chain[i]);
-            address += "[" + std::to_string(at - namesakes.begin() + 1) + "]";
+            address.append(1, '[').append(std::to_string(at - namesakes.begin() + 1)).append(1, ']');
         }
     }
     return address;

@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,8 @@
 #include "game/save/SaveManager.h"
 
 namespace {
+
+using rn::Quoted;
 
 // Frames between moving the pointer and pressing, so the pointer's new place has been taken in.
 constexpr int kPointerSettleFrames = 3;
@@ -103,10 +106,6 @@ Ops Expand(const step::Action& action) {
         Ops operator()(const step::ExpectLog& s) const { return {s}; }
     } visitor;
     return std::visit(visitor, action);
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 std::string WindowText(const step::FrameWindow& window) {

@@ -8,12 +8,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/replay/InterfaceElements.h"
+#include "game/replay/ScriptRunner.h"
 
 namespace rn::test {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 // On the probe's canvas: three task rows with a "Collect" button each, a shop (switched off) and
 // the main screen each with a "Buy", an "Offer" panel holding an "Offer" label, and two "Play"
@@ -145,6 +148,44 @@ TEST_F(InterfaceElements, TheStateOfAnElementIsReadWithoutAWindow) {
         .element->GetComponent<RectTransform>()
         ->SetAnchoredPosition({2000.0f, 0.0f});
     EXPECT_FALSE(state("Canvas/Buy[2]").shown) << "off the screen";
+}
+
+TEST_F(InterfaceElements, ACheckWithAWindowMustFirstHoldInsideItsFrames) {
+    struct Case {
+        int hiddenAfter;  // frames into the step
+        std::string problem;
+    };
+    const Case cases[] = {
+        {3, "held already 3 frames in, before frames 5 to 10 after the step began"},
+        {8, ""},
+        {14, "not so within frames 5 to 10 after the step began: \"Go\" is shown"},
+    };
+    GameObject& go = *GameObject::Find("Go");
+    for (const Case& c : cases) {
+        go.SetActive(true);
+        ScriptRunner runner;
+        runner.Append(
+            ScriptStep{step::ExpectInterface{{"Go", std::nullopt, std::nullopt, false, std::nullopt},
+                                             step::FrameWindow{5, 10, std::nullopt}},
+                       "/steps/0", ""});
+        for (int frame = 0;; ++frame) {
+            if (frame == c.hiddenAfter) {
+                go.SetActive(false);
+            }
+            if (!runner.BeforeFrame()) {
+                break;
+            }
+            RunFrames(1);
+            runner.AfterFrame();
+        }
+        if (c.problem.empty()) {
+            EXPECT_THAT(runner.failures(), IsEmpty()) << c.hiddenAfter;
+            ASSERT_EQ(runner.Summary(0).held.size(), 1u);
+            EXPECT_EQ(runner.Summary(0).held[0].intoWindow, c.hiddenAfter);
+        } else {
+            EXPECT_THAT(runner.failures(), ElementsAre(HasSubstr(c.problem))) << c.hiddenAfter;
+        }
+    }
 }
 
 }  // namespace

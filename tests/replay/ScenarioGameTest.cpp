@@ -31,6 +31,22 @@ TEST(ScenarioGame, AScriptedLevelStartsStraightInTheGameSceneWithItsField) {
     EXPECT_THAT(game.failures(), IsEmpty());
 }
 
+TEST(ScenarioGame, TheTrainingByNameIsPlayedUnderItsRulesAndClearsTheFirstStartFlag) {
+    TempFolder data;
+    SaveObject returning;
+    returning.tutorial = true;
+    returning.currentLevel = 4;
+    ScenarioGame game({.dataFolder = data.Path(), .level = "training.json", .save = returning});
+    EXPECT_TRUE(game.WaitForScene("GameScene", 1.0f)) << "not by way of the menu";
+    EXPECT_TRUE(game.WaitFor("levelReady"));
+    game.Do(step::ExpectFlag{"trainLevel", true})
+        .Do(step::ExpectSave{"/tutorial", false, true})
+        .Do(step::ExpectSave{"/currentLevel", 4, true})
+        .Do(step::WaitForInterface{
+            {"Combo", "Defeat all enemies on the level!", std::nullopt, true, std::nullopt}, FramesOf(1.0f)});
+    EXPECT_THAT(game.failures(), IsEmpty());
+}
+
 TEST(ScenarioGame, AShippedLevelNameThatIsNotThereIsRefused) {
     TempFolder data;
     EXPECT_THROW(ScenarioGame({.dataFolder = data.Path(), .level = "../01.json"}), std::invalid_argument);

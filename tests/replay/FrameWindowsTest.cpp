@@ -81,7 +81,7 @@ TEST_F(FrameWindows, AWaitIsMetOnlyByARaiseInsideItsWindow) {
 TEST_F(FrameWindows, AWindowMayCountFromTheLatestRaiseOfAnEventBeforeTheStep) {
     Add(step::Wait{30});
     Add(step::WaitForEvent{"gameOver", std::nullopt, 0, Window(0, 15, "levelReady")});
-    Run({{5, kLevelReady}, {12, kLevelReady}, {26, kWin}});
+    Run({{3, kWin}, {5, kLevelReady}, {12, kLevelReady}, {26, kWin}});
     EXPECT_THAT(runner.failures(), IsEmpty());
     EXPECT_THAT(runner.Summary(0).held, ElementsAre(HeldStep{"/steps/1", 26, 14}));
 

@@ -368,11 +368,12 @@ bool ScriptRunner::Run(const step::WaitForEvent& op) {
     }
     const auto& raised = tap_.raised();
     for (std::size_t i = eventCursor_; i < raised.size(); ++i) {
-        if (raised[i].name != op.event || !Fits(op.payload, raised[i])) {
+        const std::int64_t into = IntoWindow(raised[i].frame);
+        // What came before the window's start belongs to earlier steps.
+        if (raised[i].name != op.event || !Fits(op.payload, raised[i]) || (op.within && into < 0)) {
             continue;
         }
         eventCursor_ = i + 1;
-        const std::int64_t into = IntoWindow(raised[i].frame);
         if (!op.within) {
             Held(raised[i].frame);
         } else if (into < op.within->from || into > op.within->to) {

@@ -64,7 +64,8 @@ ScreenTarget InterfaceElementCentre(std::string_view address) {
         return {centre, "nothing at the centre " + Show(centre) + " of " + name + " takes the pointer"};
     }
     if (!IsWithin(hits.front().gameObject->transform(), element)) {
-        return {centre, rn::Quoted(hits.front().gameObject->name()) + " covers " + name + " at " + Show(centre)};
+        return {centre,
+                rn::Quoted(hits.front().gameObject->name()) + " covers " + name + " at " + Show(centre)};
     }
     return {centre, ""};
 }

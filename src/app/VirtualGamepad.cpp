@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <utility>
 #include <vector>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
 
 namespace rn {
@@ -72,16 +72,14 @@ std::optional<GamepadCommand> ParseGamepadCommand(std::string_view line, std::st
         error = "no gamepad axis '" + name + "'";
         return std::nullopt;
     }
-    float value = 0.0f;
-    const auto [end, problem] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), value);
+    const std::optional<float> value = rn::FloatFromText(words[2]);
     const float lowest = IsTrigger(command.code) ? 0.0f : -1.0f;
-    if (problem != std::errc() || end != words[2].data() + words[2].size() || value < lowest ||
-        value > 1.0f) {
+    if (!value || *value < lowest || *value > 1.0f) {
         error = "axis " + name + " takes a number from " + (lowest < 0 ? "-1" : "0") + " to 1, not '" +
                 std::string(words[2]) + "'";
         return std::nullopt;
     }
-    command.raw = RawAxis(command.code, value);
+    command.raw = RawAxis(command.code, *value);
     return command;
 }
 

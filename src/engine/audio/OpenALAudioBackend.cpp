@@ -1,11 +1,22 @@
 #include "engine/audio/OpenALAudioBackend.h"
 
-#include <AL/efx.h>
-
 #include "engine/core/Log.h"
+
+#if __has_include(<AL/efx.h>)
+#include <AL/efx.h>
+#endif
 
 namespace rn {
 namespace {
+
+// The browser's OpenAL has no effect extension (no efx.h) and refuses the attribute.
+#if defined(ALC_MAX_AUXILIARY_SENDS)
+// No effect sends: the game uses no effects, and OpenAL Soft keeps room for each send in every one
+// of its 256 voices (0.75 MB for the default two).
+constexpr ALCint kContextAttributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+#else
+constexpr ALCint kContextAttributes[] = {0};
+#endif
 
 void ApplySettings(ALuint source, const VoiceSettings& settings) {
     alSourcef(source, AL_GAIN, settings.gain);
@@ -27,10 +38,7 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(std::string& error)
         error = "OpenAL could not open the default sound device";
         return nullptr;
     }
-    // No effect sends: the game uses no effects, and OpenAL Soft keeps room for each send in every
-    // one of its 256 voices (0.75 MB for the default two).
-    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
-    ALCcontext* context = alcCreateContext(device, attributes);
+    ALCcontext* context = alcCreateContext(device, kContextAttributes);
     if (!context || !alcMakeContextCurrent(context)) {
         error = "OpenAL could not set up a context on \"" +
                 std::string(alcGetString(device, ALC_DEVICE_SPECIFIER)) + "\"";

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+
+#include "engine/core/Coroutine.h"
 
 namespace rn {
 
@@ -19,7 +20,7 @@ class Component;
 class Sequence {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     enum class WaitKind { None, Seconds, RealSeconds, Until, NextFrame };
 
@@ -28,8 +29,8 @@ public:
         promise_type() = default;
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
         // Frames are recycled: sequences start during play (a guard turning at the end of its

@@ -2,8 +2,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Quoted.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputError.h"
@@ -94,11 +95,11 @@ void ReadInteractions(std::string_view text, InputActionSettings& settings, cons
         std::string_view key = Trimmed(parameter.substr(0, equals));
         std::string_view value =
             equals == std::string_view::npos ? "" : Trimmed(parameter.substr(equals + 1));
-        float number = 0.0f;
-        auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-        if (value.empty() || error != std::errc{} || end != value.data() + value.size()) {
+        const std::optional<float> parsed = FloatFromText(value);
+        if (!parsed) {
             Fail(where, "interaction parameter " + Quoted(parameter) + " needs a number");
         }
+        const float number = *parsed;
         if (key == "pressPoint" && number > 0.0f && number <= 1.0f) {
             settings.pressPoint = number;
         } else if (key == "behavior" && number == 0.0f) {

@@ -1,5 +1,6 @@
 #include "engine/physics/ShapeMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "engine/core/FloatText.h"
 #include "engine/ui/Utf8.h"
 
 namespace rn {
@@ -24,13 +25,11 @@ std::optional<float> ParseSize(std::string_view value, float baseSize) {
     if (percent) {
         value.remove_suffix(1);
     }
-    float number = 0.0f;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number) ||
-        number <= 0.0f) {
+    const std::optional<float> number = FloatFromText(value);
+    if (!number || !std::isfinite(*number) || *number <= 0.0f) {
         return std::nullopt;
     }
-    return percent ? baseSize * number / 100.0f : number;
+    return percent ? baseSize * *number / 100.0f : *number;
 }
 
 std::optional<glm::vec4> ParseColor(std::string_view value) {

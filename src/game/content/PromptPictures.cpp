@@ -1,7 +1,8 @@
 #include "game/content/PromptPictures.h"
 
-#include <future>
+#include <functional>
 
+#include "engine/core/Parallel.h"
 #include "engine/render/TexturePainter.h"
 #include "game/content/PictureStrokes.h"
 
@@ -16,22 +17,20 @@ struct PromptDrawing {
     Paint paint;
 };
 
-// Each picture on its own thread: painted one after another they were most of the first training
-// field's build time. Painting touches only the picture's own pixels.
+// Side by side: painted one after another they were most of the first training field's build
+// time. Painting touches only the picture's own pixels.
 std::vector<std::shared_ptr<rn::Texture>> PaintPrompts(const std::vector<PromptDrawing>& drawings) {
-    std::vector<std::future<std::shared_ptr<rn::Texture>>> painting;
-    for (const PromptDrawing& drawing : drawings) {
-        painting.push_back(std::async(std::launch::async, [&drawing] {
-            return Painted(drawing.name, kSize, [&drawing](rn::TexturePainter& painter) {
+    std::vector<std::shared_ptr<rn::Texture>> pictures(drawings.size());
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        jobs.emplace_back([&drawing = drawings[i], &picture = pictures[i]] {
+            picture = Painted(drawing.name, kSize, [&drawing](rn::TexturePainter& painter) {
                 Card(painter, kSize);
                 drawing.paint(painter);
             });
-        }));
+        });
     }
-    std::vector<std::shared_ptr<rn::Texture>> pictures;
-    for (auto& picture : painting) {
-        pictures.push_back(picture.get());
-    }
+    rn::RunInParallel(jobs);
     return pictures;
 }
 

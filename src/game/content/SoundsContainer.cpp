@@ -1,12 +1,11 @@
 #include "game/content/SoundsContainer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <future>
 #include <string>
-#include <thread>
 
+#include "engine/core/Parallel.h"
 #include "game/content/SoundRecipes.h"
 #include "game/content/SynthFilter.h"
 
@@ -115,22 +114,6 @@ rn::ClipPtr Finish(std::string name, synth::Signal signal, Kind kind, const synt
     return synth::ToClip(std::move(name), signal);
 }
 
-// Runs independent jobs on the processor's cores and returns when all are done.
-void RunInParallel(const std::vector<std::function<void()>>& jobs) {
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t job = next++; job < jobs.size(); job = next++) {
-            jobs[job]();
-        }
-    };
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, jobs.size());
-    std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < workers; ++i) {
-        helpers.emplace_back(work);
-    }
-    work();
-}
-
 }  // namespace
 
 SoundsContainer SoundsContainer::Build() {
@@ -150,7 +133,7 @@ SoundsContainer SoundsContainer::Build() {
                                               Kind::Voice, kPlayerWinPlayback));
         }
     });
-    RunInParallel(jobs);
+    rn::RunInParallel(jobs);
     return sounds;
 }
 
@@ -165,7 +148,7 @@ std::future<SoundsContainer>& Prepared() {
 
 void SoundsContainer::Prepare() {
     if (!Prepared().valid()) {
-        Prepared() = std::async(std::launch::async, &SoundsContainer::Build);
+        Prepared() = rn::StartInBackground(&SoundsContainer::Build);
     }
 }
 

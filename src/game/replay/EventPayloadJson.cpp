@@ -1,21 +1,7 @@
 #include "game/replay/EventPayloadJson.h"
 
-#include <charconv>
-
+#include "engine/core/FloatText.h"
 #include "game/save/SaveObjectJson.h"
-
-namespace {
-
-// The double that prints like the float's shortest form: 0.1f reads back as 0.1, not 0.100000001.
-double ShortestDouble(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = value;
-    std::from_chars(text, written.ptr, shortest);
-    return shortest;
-}
-
-}  // namespace
 
 nlohmann::json PayloadJson(bool value) {
     return value;
@@ -26,7 +12,7 @@ nlohmann::json PayloadJson(int value) {
 }
 
 nlohmann::json PayloadJson(float value) {
-    return ShortestDouble(value);
+    return rn::ShortestDouble(value);
 }
 
 nlohmann::json PayloadJson(const std::string& value) {
@@ -38,11 +24,12 @@ nlohmann::json PayloadJson(const std::optional<std::string>& value) {
 }
 
 nlohmann::json PayloadJson(glm::vec2 value) {
-    return nlohmann::json::array({ShortestDouble(value.x), ShortestDouble(value.y)});
+    return nlohmann::json::array({rn::ShortestDouble(value.x), rn::ShortestDouble(value.y)});
 }
 
 nlohmann::json PayloadJson(glm::vec3 value) {
-    return nlohmann::json::array({ShortestDouble(value.x), ShortestDouble(value.y), ShortestDouble(value.z)});
+    return nlohmann::json::array(
+        {rn::ShortestDouble(value.x), rn::ShortestDouble(value.y), rn::ShortestDouble(value.z)});
 }
 
 nlohmann::json PayloadJson(const Sprite& value) {

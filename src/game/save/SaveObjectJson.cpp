@@ -1,7 +1,6 @@
 #include "game/save/SaveObjectJson.h"
 
-#include <charconv>
-
+#include "engine/core/FloatText.h"
 #include "engine/storage/JsonReader.h"
 
 namespace {
@@ -10,11 +9,7 @@ using Json = nlohmann::ordered_json;
 
 // Writes the shortest decimal that reads back as the same float (7.35, not 7.349999904632568).
 Json FloatValue(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double widened = 0.0;
-    std::from_chars(text, end, widened);
-    return widened;
+    return rn::ShortestDouble(value);
 }
 
 Json ToJson(const LevelInfo& info) {

@@ -1,7 +1,6 @@
 #include "GameLoop.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <csignal>
@@ -15,6 +14,7 @@
 #include "VirtualGamepad.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Png.h"
@@ -119,68 +119,111 @@ bool WriteScreenshot(const Picture& picture, const std::filesystem::path& file) 
     return true;
 }
 
-LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
-    WindowSettings settings = GameWindowSettings(options.fullscreen);
-    // A script's pointer positions were measured on its screen, so its window is made that size.
-    settings.width = drivers.screen.x;
-    settings.height = drivers.screen.y;
-    std::string error;
-    auto window = Window::Open(settings, error);
-    EngineSystems systems;  // after the window, which must outlive the renderer
-    if (!window || !systems.InstallWindowed(*window, error)) {
-        LogError(error + " (try --headless)");
-        return {1, 0, {0, 0}};
+// A run in a window. Its state lives on the heap with the frames that use it: in the browser
+// they go on after RunWindowed has returned.
+class WindowedRun {
+public:
+    WindowedRun(const Options& options, const LoopDrivers& drivers) : options_(options), drivers_(drivers) {}
+
+    bool Open(std::string& error) {
+        WindowSettings settings = GameWindowSettings(options_.fullscreen);
+        // A script's pointer positions were measured on its screen, so its window is made that size.
+        settings.width = drivers_.screen.x;
+        settings.height = drivers_.screen.y;
+        window_ = Window::Open(settings, error);
+        if (!window_ || !systems_.InstallWindowed(*window_, error)) {
+            return false;
+        }
+        AddDrivers(drivers_);
+        frames_ = options_.frames;
+        if (options_.screenshot && !frames_ && !drivers_.script) {
+            frames_ = kDefaultScreenshotFrames;
+        }
+        SDL_GetWindowSize(window_->Handle(), &width_, &height_);
+        InputSystem::Get().SetScreenSize(width_, height_);
+        previous_ = SDL_GetPerformanceCounter();
+        return true;
     }
-    AddDrivers(drivers);
-    std::optional<int> frames = options.frames;
-    if (options.screenshot && !frames && !drivers.script) {
-        frames = kDefaultScreenshotFrames;
-    }
-    // A script decides its own last frame, so with one every frame is kept until the next.
-    Picture scriptEnd;
-    // Screenshots, scripts and recordings step in fixed time so the same run gives the same frames.
-    const bool fixedSteps = options.screenshot || drivers.script || drivers.recorder;
-    Engine& engine = Engine::Get();
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window->Handle(), &width, &height);
-    InputSystem::Get().SetScreenSize(width, height);
-    Uint64 previous = SDL_GetPerformanceCounter();
-    bool running = true;
-    std::uint64_t frame = 0;
-    for (; running && !stopRequested && !engine.quitRequested() && BeginFrame(drivers, frames, frame);
-         ++frame) {
+
+    // One frame; false when the run ends before it.
+    bool Frame() {
+        Engine& engine = Engine::Get();
+        if (!running_ || stopRequested || engine.quitRequested() || !BeginFrame(drivers_, frames_, frame_)) {
+            return false;
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             InputSystem::Get().HandleEvent(event);
-            if (systems.HandleEvent(event)) {
+            if (systems_.HandleEvent(event)) {
                 continue;
             }
             if (event.type == SDL_QUIT) {
-                running = false;
+                running_ = false;
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-                window->ToggleFullscreen();
+                window_->ToggleFullscreen();
             }
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         const float elapsed =
-            static_cast<float>(now - previous) / static_cast<float>(SDL_GetPerformanceFrequency());
-        previous = now;
+            static_cast<float>(now - previous_) / static_cast<float>(SDL_GetPerformanceFrequency());
+        previous_ = now;
+        // Screenshots, scripts and recordings step in fixed time so the same run gives the same frames.
+        const bool fixedSteps = options_.screenshot || drivers_.script || drivers_.recorder;
         engine.Tick(fixedSteps ? kFixedStep : std::clamp(elapsed, 0.0f, kLongestFrame));
-        EndFrame(options, drivers, frame + 1);
-        const bool lastFrame = frames && frame + 1 == static_cast<std::uint64_t>(*frames);
-        if (options.screenshot && drivers.script) {
-            scriptEnd = Picture::Of(*window);
-        } else if (lastFrame && options.screenshot &&
-                   !WriteScreenshot(Picture::Of(*window), *options.screenshot)) {
-            return {1, frame + 1, {width, height}};
+        EndFrame(options_, drivers_, frame_ + 1);
+        const bool lastFrame = frames_ && frame_ + 1 == static_cast<std::uint64_t>(*frames_);
+        if (options_.screenshot && drivers_.script) {
+            scriptEnd_ = Picture::Of(*window_);
+        } else if (lastFrame && options_.screenshot &&
+                   !WriteScreenshot(Picture::Of(*window_), *options_.screenshot)) {
+            failed_ = LoopResult{1, frame_ + 1, Size()};
+            return false;
         }
-        window->Present();
+        window_->Present();
+        ++frame_;
+        return true;
     }
-    TellScriptIfStopped(drivers, !running || stopRequested || engine.quitRequested(), frame);
-    if (!scriptEnd.pixels.empty() && !WriteScreenshot(scriptEnd, *options.screenshot)) {
-        return {1, frame, {width, height}};
+
+    LoopResult Finish() {
+        if (failed_) {
+            return *failed_;
+        }
+        TellScriptIfStopped(drivers_, !running_ || stopRequested || Engine::Get().quitRequested(), frame_);
+        if (!scriptEnd_.pixels.empty() && !WriteScreenshot(scriptEnd_, *options_.screenshot)) {
+            return {1, frame_, Size()};
+        }
+        return {0, frame_, Size()};
     }
-    return {0, frame, {width, height}};
+
+    glm::ivec2 Size() const { return {width_, height_}; }
+
+private:
+    Options options_;
+    LoopDrivers drivers_;
+    std::optional<Window> window_;
+    EngineSystems systems_;  // after the window, which must outlive the renderer
+    std::optional<int> frames_;
+    // A script decides its own last frame, so with one every frame is kept until the next.
+    Picture scriptEnd_;
+    int width_ = 0;
+    int height_ = 0;
+    Uint64 previous_ = 0;
+    bool running_ = true;
+    std::uint64_t frame_ = 0;
+    std::optional<LoopResult> failed_;
+};
+
+LoopResult RunWindowed(const Options& options, const LoopDrivers& drivers) {
+    auto run = std::make_shared<WindowedRun>(options, drivers);
+    std::string error;
+    if (!run->Open(error)) {
+        LogError(error + " (try --headless)");
+        return {1, 0, {0, 0}};
+    }
+    if (!RunFrames([run] { return run->Frame(); })) {
+        return {0, 0, run->Size(), true};
+    }
+    return run->Finish();
 }
 
 }  // namespace
@@ -213,6 +256,11 @@ LoopResult RunGameLoop(const Options& options, const LoopDrivers& drivers) {
                              options.headless ? "headless run" : "--mute");
     const LoopResult result =
         options.headless ? RunHeadless(options, drivers) : RunWindowed(options, drivers);
+    if (result.framesGoOn) {
+        // The page's frames still use it.
+        static_cast<void>(virtualGamepad.release());
+        return result;
+    }
     if (virtualGamepad) {
         Engine::Get().RemoveSystem(*virtualGamepad);
         virtualGamepad.reset();  // before SDL goes

@@ -22,6 +22,8 @@ struct LoopResult {
     int exitCode = 0;
     std::uint64_t frames = 0;
     glm::ivec2 screen{0, 0};  // the size pointer positions were measured in (the window's at the start)
+    // In the browser the page runs the frames after the loop returns; the run's end is never seen.
+    bool framesGoOn = false;
 };
 
 // The game's window: multisampled, but not where OpenGL runs on the processor (see WindowSettings).
@@ -30,7 +32,8 @@ WindowSettings GameWindowSettings(bool fullscreen);
 // Runs frames until the game quits, the frame limit is reached, the script is done or a stop signal
 // arrives. Headless runs, scripts, recordings and screenshots use a fixed 1/60 s step so runs
 // repeat exactly; other windowed runs use real time. A script cut short by any of the other
-// endings is told so (and fails).
+// endings is told so (and fails). In the browser a windowed run returns at once with its frames
+// going on (framesGoOn), and nothing is shut down.
 LoopResult RunGameLoop(const Options& options, const LoopDrivers& drivers);
 
 }  // namespace rn

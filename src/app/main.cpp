@@ -132,6 +132,12 @@ int main(int argc, char** argv) {
     }
 
     const rn::LoopResult result = rn::RunGameLoop(options, drivers);
+    if (result.framesGoOn) {
+        // The page's frames use them from now on.
+        static_cast<void>(runner.release());
+        static_cast<void>(recorder.release());
+        return 0;
+    }
     int code = result.exitCode;
     if (recorder) {
         recording.screen = result.screen;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
+
+#include "engine/render/OpenGl.h"
 
 namespace rn {
 

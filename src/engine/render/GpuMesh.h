@@ -1,10 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 
 #include "engine/render/GpuBuffer.h"
+#include "engine/render/OpenGl.h"
 
 namespace rn {
 

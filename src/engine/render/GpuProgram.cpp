@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/GlPlatform.h"
+
 namespace rn {
 namespace {
 
@@ -16,7 +18,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
 }
 
 GLuint Compile(GLenum stage, const char* source, std::string_view defines, std::string& error) {
-    const std::string header = "#version 330 core\n" + std::string(defines);
+    const std::string header = GlPlatform::ShaderHeader() + std::string(defines);
     const char* parts[2] = {header.c_str(), source};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 2, parts, nullptr);

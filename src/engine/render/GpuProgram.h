@@ -1,10 +1,10 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/render/OpenGl.h"
 
 namespace rn {
 

@@ -1,12 +1,12 @@
 #include "engine/render/Window.h"
 
-#include <epoxy/gl.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlPlatform.h"
+#include "engine/render/OpenGl.h"
 
 namespace rn {
 namespace {
@@ -15,16 +15,6 @@ bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
-}
-
-void SetContextAttributes(int msaaSamples) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaaSamples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaaSamples);
 }
 
 bool IsSoftwareRasterizer(const char* renderer) {
@@ -38,7 +28,7 @@ bool IsSoftwareRasterizer(const char* renderer) {
 
 // A hidden window's context tells which OpenGL this machine has; video must be up.
 bool RendersInSoftware() {
-    SetContextAttributes(0);
+    GlPlatform::SetContextAttributes(0);
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!probe) {
         return false;
@@ -55,7 +45,7 @@ bool RendersInSoftware() {
 }  // namespace
 
 std::optional<Window> Window::Open(const WindowSettings& settings, std::string& error) {
-    const bool offscreen = !HasDisplay() && !std::getenv("SDL_VIDEODRIVER");
+    const bool offscreen = GlPlatform::HasSpareWindows() && !HasDisplay() && !std::getenv("SDL_VIDEODRIVER");
     if (offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
@@ -69,13 +59,14 @@ std::optional<Window> Window::Open(const WindowSettings& settings, std::string& 
     }
     SDL_Window* window = nullptr;
     int msaaSamples = settings.msaaSamples;
-    if (msaaSamples > 0 && !settings.multisampleInSoftware && RendersInSoftware()) {
+    if (msaaSamples > 0 && !settings.multisampleInSoftware && GlPlatform::HasSpareWindows() &&
+        RendersInSoftware()) {
         Log("OpenGL runs in software here: no multisampling");
         msaaSamples = 0;
     }
     // Ask for multisampling first and fall back to none when the driver refuses it.
     for (int samples : {msaaSamples, 0}) {
-        SetContextAttributes(samples);
+        GlPlatform::SetContextAttributes(samples);
         window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   settings.width, settings.height, flags);
         if (window) {
@@ -95,7 +86,7 @@ std::optional<Window> Window::Open(const WindowSettings& settings, std::string& 
             break;
         }
     }
-    error = std::string("cannot create an OpenGL 3.3 window: ") + SDL_GetError();
+    error = std::string("cannot create an ") + GlPlatform::ContextName() + " window: " + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return std::nullopt;
 }

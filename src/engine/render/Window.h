@@ -22,8 +22,8 @@ struct WindowSettings {
     bool multisampleInSoftware = true;
 };
 
-// The game window with its OpenGL 3.3 core context. Without a display SDL's offscreen driver
-// still gives a context (Mesa through EGL), so screenshots work on a headless machine.
+// The game window with its OpenGL 3.3 core context (OpenGL ES 3.0, WebGL2, in the browser). Without a display
+// SDL's offscreen driver still gives a context (Mesa through EGL), so screenshots work on a headless machine.
 class Window {
 public:
     // Returns nothing and sets `error` when no window with GL can be had.

@@ -11,6 +11,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DurableWrite.h"
 #include "engine/storage/JsonReader.h"
+#include "engine/storage/StorageSync.h"
 
 namespace rn {
 namespace {
@@ -155,6 +156,7 @@ bool SettingsStore::Save() {
         LogError("settings not saved to " + file_.string() + ": " + error);
         return false;
     }
+    PersistWrittenFiles();
     return true;
 }
 

@@ -102,8 +102,9 @@ void UIUpdateManager::ButtonComand(UIButtonTipe command) {
     buttonTipe = command;
     if (rn::Application::platform == rn::RuntimePlatform::WebGLPlayer) {
         EventSender::showAd.Raise(AdRewardTipe::InterstitialAd);
-        return;
     }
+    // No advertisement service is attached to show the advertisement and run the command when it
+    // closes, so the command goes ahead at once: otherwise the web player could never leave here.
     ButtonTipe();
 }
 

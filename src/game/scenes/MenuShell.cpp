@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -156,6 +157,8 @@ void BuildTopBar(rn::Transform& main, MenuUI& menuUI) {
     });
 
     menuUI.buttonQuit = &CornerButton("Quit", main, -kMargin, MenuIcons::Power(), kCalm, "Quit");
+    // A page cannot close its browser tab: the web player has no Quit.
+    menuUI.buttonQuit->gameObject().SetActive(rn::Application::platform != rn::RuntimePlatform::WebGLPlayer);
     menuUI.buttonDelSaves = &CornerButton("DeleteSave", main, -2.0f * kMargin - kRoundButton.x,
                                           MenuIcons::Trash(), kWarn, "Delete save");
     CornerButton("Sound", main, -3.0f * kMargin - 2.0f * kRoundButton.x, MenuIcons::Speaker(), kCalm, "Sound")

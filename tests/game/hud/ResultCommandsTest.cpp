@@ -149,17 +149,21 @@ TEST_F(ResultCommands, ACompletedTaskKeepsItsRewardUntilItIsCollected) {
     EXPECT_EQ(heard.saved[0].FindTask("Enemies")->currentDaily, 2);
 }
 
-TEST_F(ResultCommands, ButtonsPassTheirCommandsAndTheWebPlayerShowsAnAdvertisementInstead) {
+// With no advertisement service to show the interstitial and answer, the command must not wait
+// for it: the web player would never leave the result screen.
+TEST_F(ResultCommands, TheWebPlayerAsksForAnAdvertisementAndTheCommandStillGoesAhead) {
     FinishLevel(1, true);
     rn::Application::platform = rn::RuntimePlatform::WebGLPlayer;
     Click(buttons().next);
     EXPECT_EQ(hud().buttonTipe, UIButtonTipe::Next);
-    Click(buttons().menu);
-    EXPECT_EQ(hud().buttonTipe, UIButtonTipe::Menu);
-    EXPECT_THAT(heard.ads, ElementsAre(AdRewardTipe::InterstitialAd, AdRewardTipe::InterstitialAd));
-    EXPECT_THAT(heard.saved, IsEmpty()) << "the command is not carried out";
-    EXPECT_THAT(heard.sounds, IsEmpty());
+    EXPECT_THAT(heard.ads, ElementsAre(AdRewardTipe::InterstitialAd));
+    EXPECT_THAT(heard.sounds, ElementsAre(SoundTipe::ButtonSound));
+    ASSERT_THAT(heard.saved, SizeIs(1));
+    EXPECT_EQ(heard.saved[0].currentLevel, 2);
     EXPECT_FALSE(buttons().doubleReward->gameObject().activeSelf()) << "hidden while the game is in test";
+    RunFrames(2);
+    EXPECT_EQ(ActiveScene(), "GameScene");
+    EXPECT_EQ(TextOf(hud().combo), "Level 3");
 }
 
 TEST_F(ResultCommands, MenuWhileTheLevelRunsBanksWhatWasEarnedSoFar) {

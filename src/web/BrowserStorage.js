@@ -6,6 +6,11 @@ Module.preRun.push(function () {
   ENV.RICOCHET_NINJA_DATA = '/data';
   var folder = '/home/web_user/.local/share/ricochet-ninja';
   FS.mkdirTree(folder);
+  // Under node (the level replays) there is no IndexedDB: the folder stays in memory.
+  if (typeof indexedDB === 'undefined') {
+    Module.storageUnreadable = 'no IndexedDB here';
+    return;
+  }
   FS.mount(IDBFS, {}, folder);
   addRunDependency('stored saves');
   FS.syncfs(true, function (error) {

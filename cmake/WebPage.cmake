@@ -9,9 +9,11 @@ target_link_options(ricochet-ninja PRIVATE
   -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
   "SHELL:--shell-file ${PROJECT_SOURCE_DIR}/src/web/index.html"
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/src/web/BrowserStorage.js"
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/src/web/SoftwareWebGl.js"
   # SHELL: keeps each flag with its file; CMake would fold the repeated flags into one.
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"
   "SHELL:--preload-file ${RN_WEB_FONTS}/DejaVuSans.ttf@${RN_WEB_FONTS}/DejaVuSans.ttf"
   "SHELL:--preload-file ${RN_WEB_FONTS}/DejaVuSans-Bold.ttf@${RN_WEB_FONTS}/DejaVuSans-Bold.ttf")
 set_property(TARGET ricochet-ninja APPEND PROPERTY LINK_DEPENDS
-             ${PROJECT_SOURCE_DIR}/src/web/index.html ${PROJECT_SOURCE_DIR}/src/web/BrowserStorage.js)
+             ${PROJECT_SOURCE_DIR}/src/web/index.html ${PROJECT_SOURCE_DIR}/src/web/BrowserStorage.js
+             ${PROJECT_SOURCE_DIR}/src/web/SoftwareWebGl.js)

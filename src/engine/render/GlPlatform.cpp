@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace rn::GlPlatform {
 namespace {
 
@@ -35,6 +39,10 @@ bool HasSpareWindows() {
     return false;
 }
 
+bool PageDrawsInSoftware() {
+    return EM_ASM_INT(return Module.drawsInSoftware() ? 1 : 0) != 0;
+}
+
 #else
 
 void SetContextAttributes(int msaaSamples) {
@@ -54,6 +62,10 @@ const char* ShaderHeader() {
 
 bool HasSpareWindows() {
     return true;
+}
+
+bool PageDrawsInSoftware() {
+    return false;
 }
 
 #endif

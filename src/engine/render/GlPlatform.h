@@ -13,5 +13,8 @@ const char* ShaderHeader();
 // Whether windows other than the game's may be made (a hidden probe, SDL's offscreen driver); the
 // browser has its one canvas only.
 bool HasSpareWindows();
+// Whether the page's WebGL draws on the processor (SwiftShader and the like), asked of a spare
+// canvas; false outside the browser, where a hidden probe window answers instead.
+bool PageDrawsInSoftware();
 
 }  // namespace rn::GlPlatform

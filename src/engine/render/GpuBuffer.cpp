@@ -18,7 +18,9 @@ GpuBuffer::~GpuBuffer() {
 
 void GpuBuffer::Upload(const void* data, std::size_t bytes, GLenum usage) {
     glBindBuffer(target_, id_);
-    glBufferData(target_, static_cast<GLsizeiptr>(bytes), data, usage);
+    // Nothing to send passes no pointer: WebGL2 reads a length of 0 with a source as "to its end",
+    // and in the browser the source is the whole wasm heap, copied every frame.
+    glBufferData(target_, static_cast<GLsizeiptr>(bytes), bytes > 0 ? data : nullptr, usage);
 }
 
 }  // namespace rn

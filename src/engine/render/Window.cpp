@@ -59,8 +59,10 @@ std::optional<Window> Window::Open(const WindowSettings& settings, std::string& 
     }
     SDL_Window* window = nullptr;
     int msaaSamples = settings.msaaSamples;
-    if (msaaSamples > 0 && !settings.multisampleInSoftware && GlPlatform::HasSpareWindows() &&
-        RendersInSoftware()) {
+    const auto software = [] {
+        return GlPlatform::HasSpareWindows() ? RendersInSoftware() : GlPlatform::PageDrawsInSoftware();
+    };
+    if (msaaSamples > 0 && !settings.multisampleInSoftware && software()) {
         Log("OpenGL runs in software here: no multisampling");
         msaaSamples = 0;
     }

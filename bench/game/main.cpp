@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "Benchmarks.h"
@@ -144,8 +145,16 @@ int main(int argc, char** argv) {
               << " cpus, load average " << machine["load_average_at_start"] << " at the start, "
               << machine["load_average_at_end"] << " at the end\n";
     if (resultsFile) {
+        nlohmann::json results = rn::bench::ResultsJson(figures, reporter.results(), machine);
+        // The browser build's figures come from bench/web/measure.mjs into the same file.
+        if (std::ifstream previous(*resultsFile); previous) {
+            const nlohmann::json old = nlohmann::json::parse(previous, nullptr, false);
+            if (old.is_object() && old.contains("web")) {
+                results["web"] = old["web"];
+            }
+        }
         std::ofstream out(*resultsFile);
-        out << rn::bench::ResultsJson(figures, reporter.results(), machine).dump(2) << '\n';
+        out << results.dump(2) << '\n';
         if (!out) {
             std::cerr << "bench_game: cannot write " << *resultsFile << '\n';
             return 1;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BoundedFile.h"
+
 namespace rn {
 namespace {
 
@@ -14,6 +16,9 @@ struct LogState {
     std::vector<std::pair<int, LogHook>> hooks;
     int nextHookId = 1;
 };
+
+// A few hundred runs' worth; the one before is kept as log.txt.old.
+constexpr std::uintmax_t kLogFileLimit = 512 * 1024;
 
 LogState& State() {
     static LogState state;
@@ -70,6 +75,7 @@ bool SetLogFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const auto path = folder / "log.txt";
+    KeepFileUnder(path, kLogFileLimit);
     state.file.open(path, std::ios::app);
     if (!state.file.is_open()) {
         std::fprintf(stderr, "warning: cannot open log file %s; logging to stderr only\n", path.c_str());

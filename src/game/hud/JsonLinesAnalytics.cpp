@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 
 void JsonLinesAnalytics::GameStarted(const std::string& level) {
@@ -17,6 +18,7 @@ void JsonLinesAnalytics::GameFinished(bool win, float score) {
 void JsonLinesAnalytics::Append(const std::string& line) {
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
+    rn::KeepFileUnder(file_, kFileLimit);
     std::ofstream out(file_, std::ios::app | std::ios::binary);
     out << line << '\n';
     out.flush();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "game/hud/AnalyticsSink.h"
@@ -10,6 +11,8 @@
 class JsonLinesAnalytics : public AnalyticsSink {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    // Some thousands of events; the ones before are kept as analytics.jsonl.old.
+    static constexpr std::uintmax_t kFileLimit = 256 * 1024;
 
     explicit JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
 

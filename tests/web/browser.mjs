@@ -3,7 +3,7 @@
 // reports (where the buttons are, how the camera sees the field, game time), and puppeteer-core's
 // real mouse and keyboard events on the canvas.
 import { createServer } from 'node:http';
-import { existsSync, readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 
@@ -65,8 +65,10 @@ export async function missingPieces(site) {
 
 export async function launch({ width = 1280, height = 720, mobile = false } = {}) {
   const { default: puppeteer } = await import('puppeteer-core');
-  // Chromium keeps its profile, and writes a few files under HOME, in one temporary folder.
+  // Chromium keeps its profile, and writes a few files under HOME and TMPDIR, in one temporary folder.
   const scratch = mkdtempSync(join(tmpdir(), 'rn-web-'));
+  const tmp = join(scratch, 'tmp');
+  mkdirSync(tmp);
   const args = [
     // WebGL2 without a GPU, in software.
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
@@ -80,7 +82,7 @@ export async function launch({ width = 1280, height = 720, mobile = false } = {}
   }
   const browser = await puppeteer.launch({
     executablePath: findChromium(), headless: true, userDataDir: join(scratch, 'profile'), args,
-    env: { ...process.env, HOME: scratch, XDG_CONFIG_HOME: join(scratch, 'config'), XDG_CACHE_HOME: join(scratch, 'cache') },
+    env: { ...process.env, HOME: scratch, TMPDIR: tmp, XDG_CONFIG_HOME: join(scratch, 'config'), XDG_CACHE_HOME: join(scratch, 'cache') },
     defaultViewport: { width, height, isMobile: mobile, hasTouch: mobile, deviceScaleFactor: 1 },
   });
   return {

@@ -42,6 +42,11 @@ bool RendersInSoftware() {
     return software;
 }
 
+// The browser has no spare window to probe with; the page asks a spare canvas instead.
+bool DrawsInSoftware() {
+    return GlPlatform::HasSpareWindows() ? RendersInSoftware() : GlPlatform::PageDrawsInSoftware();
+}
+
 }  // namespace
 
 std::optional<Window> Window::Open(const WindowSettings& settings, std::string& error) {
@@ -59,10 +64,7 @@ std::optional<Window> Window::Open(const WindowSettings& settings, std::string& 
     }
     SDL_Window* window = nullptr;
     int msaaSamples = settings.msaaSamples;
-    const auto software = [] {
-        return GlPlatform::HasSpareWindows() ? RendersInSoftware() : GlPlatform::PageDrawsInSoftware();
-    };
-    if (msaaSamples > 0 && !settings.multisampleInSoftware && software()) {
+    if (msaaSamples > 0 && !settings.multisampleInSoftware && DrawsInSoftware()) {
         Log("OpenGL runs in software here: no multisampling");
         msaaSamples = 0;
     }

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
@@ -105,6 +106,7 @@ rn::Sequence ElectricTrap::ActivateTrap() {
         }
         StartSequence(UpdateLinePosition(line, collider));
     }
+    shockEndsAt = rn::Time::time + trapDuration;
     co_await rn::Wait(trapDuration);
     if (rn::AudioSource* buzz = audioSource.Get()) {
         buzz->Stop();

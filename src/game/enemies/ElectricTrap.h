@@ -31,6 +31,7 @@ public:
     float detectionRadius = 10.0f;
     float trapDuration = 5.0f;
     bool isActivated = false;  // the switch is running its shock
+    double shockEndsAt = 0.0;  // when the shock running now fells its guards
 
     // Cuts the power and shocks the guards in reach; a kunai calls it too.
     void Activate();

@@ -24,6 +24,8 @@ constexpr float kReturnDelay = 5.0f;
 constexpr float kFillFloor = 0.25f;
 // A ninja just outside the stealth distance still keeps a rising meter rising.
 constexpr float kEscapeMargin = 0.15f;
+// Slower than this, a guard's agent is standing.
+constexpr float kWalking = 0.05f;
 
 float StealthDistance() {
     return SaveController::saveObject.stealthDistance;
@@ -109,8 +111,43 @@ void WarningSignal::AlarmBehaviour() {
 }
 
 rn::Sequence WarningSignal::AlarmTimer() {
+    resumeAt = rn::Time::time + kReturnDelay;
     co_await rn::Wait(kReturnDelay);
     currentTipe = tipe;
+}
+
+glm::vec3 WarningSignal::ExpectedPositionIn(float seconds) const {
+    const glm::vec3 feet = transform().position();
+    if (enemyController->Defeat) {
+        return feet;
+    }
+    EmenyTipe doing = currentTipe;
+    if (doing == EmenyTipe::Idle) {
+        const float pause = static_cast<float>(resumeAt - rn::Time::time);
+        if (pause <= 0.0f || pause >= seconds || tipe == EmenyTipe::Idle) {
+            return feet;
+        }
+        seconds -= pause;
+        doing = tipe;
+    }
+    // One walk at most: the pause at its end is longer than any dash. A guard on his way keeps the
+    // pace and heading his agent has now; one about to set off takes his own pace straight there.
+    const bool running = doing == EmenyTipe::Alarm;
+    const glm::vec3 point = running ? currentPoint : (moveForward ? startPos : patrolDirection);
+    const glm::vec2 way = glm::vec2(point.x, point.z) - glm::vec2(feet.x, feet.z);
+    const float left = glm::length(way) - stopDist;
+    if (left <= 0.0f) {
+        return feet;
+    }
+    glm::vec2 heading = way / glm::length(way);
+    float pace = running ? runSpeed : moveSpeed;
+    const glm::vec3 velocity = agent && doing == currentTipe ? agent->velocity() : glm::vec3(0.0f);
+    if (const float now = glm::length(glm::vec2(velocity.x, velocity.z)); now > kWalking) {
+        heading = glm::vec2(velocity.x, velocity.z) / now;
+        pace = now;
+    }
+    const glm::vec2 step = heading * std::min(left, pace * seconds);
+    return feet + glm::vec3(step.x, 0.0f, step.y);
 }
 
 void WarningSignal::FollowNoise(glm::vec3 pos, float blindDistance) {

@@ -45,6 +45,7 @@ public:
     glm::vec3 currentPoint{0.0f};
     bool stop = false;         // a meter run has ended and none is running
     bool moveForward = false;  // the next patrol leg leads back to startPos
+    double resumeAt = 0.0;     // when the guard's pause at a patrol end or a noise is over
     rn::SequenceHandle currentUpFillSequence;
     rn::SequenceHandle currentDownFillSequence;
 
@@ -55,6 +56,10 @@ public:
     void SmokeBombCancelled(bool smokeBombInstalled);
     void UpFill();
     void DownFill();
+
+    // Where the guard's feet will be that many seconds from now if nothing new reaches him: his
+    // walk, his pause at the end of it and the walk after are known.
+    glm::vec3 ExpectedPositionIn(float seconds) const;
 
 protected:
     void OnEnable() override;

@@ -8,16 +8,21 @@
 #include "game/scenes/GameLayers.h"
 
 void AttackManager::OnTriggerEnter(rn::Collider& other) {
-    if (!other.gameObject().CompareTag(Tag::Enemy) || GlobalGameBools::gameIsOver) {
+    if (!other.gameObject().CompareTag(Tag::Enemy)) {
         return;
     }
-    auto* guard = other.gameObject().GetComponent<EnemyController>();
-    if (!guard || guard->Defeat) {
+    if (auto* guard = other.gameObject().GetComponent<EnemyController>()) {
+        Strike(*guard, other);
+    }
+}
+
+void AttackManager::Strike(EnemyController& guard, const rn::Collider& guardBody) {
+    if (GlobalGameBools::gameIsOver || guard.Defeat) {
         return;
     }
     EventSender::receiveAttackAnim.Raise();
     EventSender::receiveUISound.Raise(SoundTipe::SwordSound);
     EventSender::receiveUISound.Raise(SoundTipe::PlayerEndAttack);
     const glm::vec3 from = transform().position();
-    guard->EnemyDefeat(other.ClosestPoint(from) - from, force, AbilityTipe::Attack);
+    guard.EnemyDefeat(guardBody.ClosestPoint(from) - from, force, AbilityTipe::Attack);
 }

@@ -5,17 +5,22 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Tweens.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "game/enemies/EnemyController.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/frame/InputManager.h"
+#include "game/player/AttackManager.h"
 #include "game/save/SaveController.h"
 
 namespace {
 
 constexpr glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+// A trap that has not bitten by then never will; the dash ends anyway.
+constexpr int kTrapWaitFrames = 12;
 
 // The player's actions; none before the input manager has made them.
 std::optional<GameControls::PlayeractionmapActions> Controls() {
@@ -56,6 +61,8 @@ void PlayerController::OnDisable() {
 
 void PlayerController::Start() {
     startPosition = transform().position();
+    dashBody_ = DashBody::Of(gameObject());
+    blade_ = gameObject().GetComponentInChildren<AttackManager>();
     currentRotationSpeed = GlobalGameBools::isMobilePlatform ? rotationSpeedMob : rotationSpeedPC;
     LoadPlayerCharacteristics();
     if (!GlobalGameBools::reInstantiatePlayer) {
@@ -189,6 +196,7 @@ void PlayerController::Aim() {
             break;
         case AbilityTipe::Attack:
             ReflectRay();
+            ForecastDash();
             LevelLineStartPoint();
             break;
     }
@@ -246,14 +254,13 @@ void PlayerController::StartMove() {
     }
     body.LookAt(target);
     const float duration = glm::distance(body.position(), target) / moveSpeed;
+    legStart_ = body.position();
+    legDirection_ = rn::Normalize(glm::vec3(target.x - legStart_.x, 0.0f, target.z - legStart_.z));
+    legCovered_ = 0.0f;
     EventSender::receiveStepSound.Raise(true);
     rn::Tweens::Move(body, target, duration)
         .SetEase(easeType)
-        .OnUpdate([this] {
-            if (playerIsTrapped) {
-                ReadyToMove(false);
-            }
-        })
+        .OnUpdate([this] { FollowLeg(); })
         .OnComplete([this] {
             pointIndex += 1;
             if (pointIndex < static_cast<int>(hitPoints.size())) {
@@ -262,6 +269,57 @@ void PlayerController::StartMove() {
                 ReadyToMove(false);
             }
         });
+}
+
+void PlayerController::FollowLeg() {
+    if (playerIsTrapped) {
+        ReadyToMove(false);
+        return;
+    }
+    if (!dashBody_ || legDirection_ == glm::vec3(0.0f)) {
+        return;
+    }
+    rn::Transform& body = transform();
+    const float covered = glm::dot(body.position() - legStart_, legDirection_);
+    Stretch stretch{legStart_, legDirection_, legCovered_, std::max(covered, legCovered_)};
+    legCovered_ = stretch.to;
+    const std::optional<TrapStop> trap = FirstStoppingTrap(*dashBody_, stretch);
+    const std::optional<float> edge = GroundEnds(*dashBody_, stretch);
+    std::optional<float> stop;
+    if (trap && (!edge || trap->at <= *edge)) {
+        stop = trap->at;
+    } else if (edge) {
+        stop = *edge;
+    }
+    if (stop) {
+        stretch.to = std::min(stretch.to, *stop);
+    }
+    StrikeAlong(stretch);
+    if (stop && isMoving) {
+        rn::Tweens::Kill(gameObject());
+        body.SetPosition(stretch.At(*stop));
+        StartSequence(WaitForTheStop());
+    }
+}
+
+void PlayerController::StrikeAlong(const Stretch& stretch) {
+    AttackManager* blade = blade_.Get();
+    if (!blade || !dashBody_) {
+        return;
+    }
+    GuardsInReach(*dashBody_, stretch, inReach_);
+    for (EnemyController* guard : inReach_) {
+        if (const auto* guardBody = guard->gameObject().GetComponent<rn::CapsuleCollider>()) {
+            blade->Strike(*guard, *guardBody);
+        }
+    }
+}
+
+rn::Sequence PlayerController::WaitForTheStop() {
+    int frames = 0;
+    co_await rn::WaitUntil(
+        [this, &frames] { return playerIsTrapped || !isMoving || ++frames > kTrapWaitFrames; });
+    ReadyToMove(false);
 }
 
 void PlayerController::ReadyToMove(bool ready) {
@@ -311,6 +369,10 @@ void PlayerController::CanMove(bool kunaiInFlight) {
 
 void PlayerController::IsTrapped() {
     playerIsTrapped = true;
+    // Pulled into the trap's middle, the blade still reaches whoever stands by it.
+    const glm::vec3 facing = transform().forward();
+    StrikeAlong(
+        Stretch{transform().position(), rn::Normalize(glm::vec3(facing.x, 0.0f, facing.z)), 0.0f, 0.0f});
 }
 
 void PlayerController::ShowLine(bool shown) {

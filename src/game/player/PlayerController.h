@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,15 +12,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Object.h"
+#include "engine/core/Sequence.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/frame/AbilityTipe.h"
 #include "game/frame/Ipusher.h"
 #include "game/frame/ScrollsName.h"
 #include "game/frame/Sprite.h"
+#include "game/player/DashForecast.h"
+#include "game/player/DashSweep.h"
 
 namespace rn {
 class LineRenderer;
 }  // namespace rn
+class AttackManager;
 
 // The ninja once placed: it turns to aim, dashes along its ricochet route leg by leg (one move a
 // dash), throws kunai and drops smoke bombs, and freezes when the level is over.
@@ -65,6 +70,8 @@ public:
     glm::vec3 kunaiTarget{0.0f};
     glm::vec3 bombPosition{0.0f};
     glm::quat targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // What the aimed dash will do, worked out each aiming frame after the route.
+    DashForecast forecast;
 
     // Handlers of the hub's events.
     void SetUpCurrentAbility(AbilityTipe ability, Sprite icon);
@@ -105,7 +112,23 @@ private:
     void AddLinePoint(const glm::vec3& point);
     // The route's last leg when no wall is left within reach: open space, or a guard or obstacle.
     void EndRouteInOpenSpace(int reflectionsUsed);
+    void ForecastDash();
+    // The line stops where the dash will stop when a trap or the ground's edge comes first.
+    void CutLineAtForecastEnd();
+    // Applies the dash's rules to the stretch run since the last frame: guards the blade reaches
+    // are struck, and a trap or the ground's edge stops the ninja just where it is met.
+    void FollowLeg();
+    void StrikeAlong(const Stretch& stretch);
+    // Held where a trap was met until the trap has bitten (or the ground's loss ended the dash).
+    rn::Sequence WaitForTheStop();
 
     // The frame the ninja was last put on the field: the press that placed it is not also a dash.
     std::uint64_t placedFrame_ = 0;
+    std::optional<DashBody> dashBody_;
+    rn::Ref<AttackManager> blade_;
+    std::vector<EnemyController*> inReach_;
+    // The leg being run: where it started, which way, and how much of it has been looked at.
+    glm::vec3 legStart_{0.0f};
+    glm::vec3 legDirection_{0.0f, 0.0f, 1.0f};
+    float legCovered_ = 0.0f;
 };

@@ -68,6 +68,32 @@ void PlayerController::EndRouteInOpenSpace(int reflectionsUsed) {
     }
 }
 
+void PlayerController::ForecastDash() {
+    if (!dashBody_) {
+        return;
+    }
+    forecast.Compute(*dashBody_, transform().position(), hitPoints, moveSpeed, easeType);
+    if (forecast.Cut()) {
+        CutLineAtForecastEnd();
+    }
+}
+
+void PlayerController::CutLineAtForecastEnd() {
+    rn::LineRenderer* line = lineRenderer.Get();
+    if (!line || forecast.legEnds().empty()) {
+        return;
+    }
+    // The start, the walls reached before the stop, and the stop itself, at the line's height.
+    const float height = line->GetPosition(0).y;
+    const int reached = static_cast<int>(forecast.legsRun()) - 1;
+    line->SetPositionCount(1);
+    for (int leg = 0; leg < reached; ++leg) {
+        AddLinePoint(hitPoints[leg]);
+    }
+    const glm::vec3 stop = forecast.legEnds().back();
+    AddLinePoint({stop.x, height, stop.z});
+}
+
 void PlayerController::KunaiRay() {
     rn::LineRenderer* line = lineRenderer.Get();
     const rn::GameObject* start = lineStartPoint.Get();

@@ -69,7 +69,8 @@ TEST_F(AimRoute, ThreeRicochetsInAWalledRoomGiveFourWallPointsAndTheLineShowsThe
 }
 
 TEST_F(AimRoute, AWallAtFortyFiveDegreesTurnsTheRouteByNinetyAndTheLengthTravelledIsSpent) {
-    Ground(glm::vec3(0.0f), {12.0f, 12.0f});
+    // Ground well past the route's end: the line stops at an edge where the dash would.
+    Ground(glm::vec3(0.0f), {24.0f, 24.0f});
     Wall({0.0f, 0.75f, 4.0f}, {4.0f, 1.5f, 0.2f}, 45.0f);
     PlayerController& ninja = Aim(1, 10.0f, 0.0f);
     ASSERT_EQ(ninja.hitPoints.size(), 2u);

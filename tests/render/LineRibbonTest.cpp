@@ -29,6 +29,21 @@ TEST(LineRibbon, WidthAndColourBlendFromStartToEndByDistance) {
     EXPECT_EQ(ribbon.vertices[5].uv, glm::vec2(1, 1));
 }
 
+TEST(LineRibbon, PointColoursTintEachPointOnlyWhenEveryPointHasOne) {
+    const glm::vec3 points[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    RibbonStyle style;
+    style.startColor = style.endColor = {1, 1, 0, 1};
+    const glm::vec4 dim{1, 1, 1, 0.25f};
+    const glm::vec4 tints[] = {glm::vec4(1), dim, dim};
+    UnlitGeometry tinted;
+    BuildLineRibbon(points, style, kViewPoint, tinted, tints);
+    EXPECT_EQ(tinted.vertices[0].color, glm::vec4(1, 1, 0, 1));
+    EXPECT_EQ(tinted.vertices[3].color, glm::vec4(1, 1, 0, 0.25f));
+    UnlitGeometry tooFew;
+    BuildLineRibbon(points, style, kViewPoint, tooFew, std::span<const glm::vec4>(tints, 2));
+    EXPECT_EQ(tooFew.vertices[3].color, glm::vec4(1, 1, 0, 1));
+}
+
 TEST(LineRibbon, TurnsItsFaceToTheViewer) {
     const glm::vec3 points[] = {{0, 0, 0}, {0, 0, 5}, {3, 0, 8}};
     const glm::vec3 viewPoint(2, 6, -4);

@@ -75,7 +75,7 @@ void LineRenderer::Collect(DrawList& draws) const {
     }
     center /= static_cast<float>(points.size());
     UnlitGeometry& geometry = draws.AddUnlit(material, material.mainTexture().get(), center, sortingOrder());
-    BuildLineRibbon(points, style_, draws.view().position, geometry);
+    BuildLineRibbon(points, style_, draws.view().position, geometry, pointColors_);
 }
 
 const std::shared_ptr<Material>& LineRenderer::DefaultMaterial() const {

@@ -22,6 +22,12 @@ public:
     glm::vec3 GetPosition(int index) const;
     void SetPositions(std::span<const glm::vec3> positions);
     const std::vector<glm::vec3>& positions() const { return positions_; }
+    // A tint for each point, over the start and end colours; used only while there is one for
+    // every point (a change in the number of points leaves them unused until set again).
+    void SetPointColors(std::span<const glm::vec4> colors) {
+        pointColors_.assign(colors.begin(), colors.end());
+    }
+    const std::vector<glm::vec4>& pointColors() const { return pointColors_; }
 
     float startWidth() const { return style_.startWidth; }
     void SetStartWidth(float width) { style_.startWidth = width; }
@@ -50,6 +56,7 @@ private:
     std::span<const glm::vec3> WorldPoints() const;
 
     std::vector<glm::vec3> positions_;
+    std::vector<glm::vec4> pointColors_;
     RibbonStyle style_;
     bool useWorldSpace_ = true;
     mutable std::vector<glm::vec3> worldPoints_;  // reused every frame

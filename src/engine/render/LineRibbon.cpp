@@ -5,7 +5,7 @@
 namespace rn {
 
 void BuildLineRibbon(std::span<const glm::vec3> points, const RibbonStyle& style, const glm::vec3& viewPoint,
-                     UnlitGeometry& out) {
+                     UnlitGeometry& out, std::span<const glm::vec4> pointColors) {
     const std::size_t count = points.size();
     if (count < 2) {
         return;
@@ -40,7 +40,10 @@ void BuildLineRibbon(std::span<const glm::vec3> points, const RibbonStyle& style
         lastSide = side;
         const float t = total > 0.0f ? walked / total : 0.0f;
         const float halfWidth = glm::mix(style.startWidth, style.endWidth, t) * 0.5f;
-        const glm::vec4 color = glm::mix(style.startColor, style.endColor, t);
+        glm::vec4 color = glm::mix(style.startColor, style.endColor, t);
+        if (pointColors.size() == count) {
+            color *= pointColors[i % count];
+        }
         const float u = style.textureMode == LineTextureMode::Stretch ? t : walked;
         out.vertices.push_back({p - side * halfWidth, {u, 0.0f}, color});
         out.vertices.push_back({p + side * halfWidth, {u, 1.0f}, color});

@@ -23,9 +23,9 @@ struct RibbonStyle {
 };
 
 // Appends a flat strip through the world points that turns its face to `viewPoint` at every point.
-// Width and colour blend from start to end by the distance along the line. Fewer than two points
-// give nothing.
+// Width and colour blend from start to end by the distance along the line; `pointColors`, when it
+// has a colour for every point, tints each point further. Fewer than two points give nothing.
 void BuildLineRibbon(std::span<const glm::vec3> points, const RibbonStyle& style, const glm::vec3& viewPoint,
-                     UnlitGeometry& out);
+                     UnlitGeometry& out, std::span<const glm::vec4> pointColors = {});
 
 }  // namespace rn

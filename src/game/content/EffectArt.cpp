@@ -75,6 +75,55 @@ std::shared_ptr<rn::Texture> EffectArt::RouteEnd() {
     return texture;
 }
 
+std::shared_ptr<rn::Texture> EffectArt::RouteStop() {
+    static const auto texture =
+        Paint("RouteStop", 64, 64, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
+            const glm::vec2 center{32.0f, 32.0f};
+            paint.FillRing(center, 26.0f, 6.0f, kWhite);
+            paint.DrawLine({14.0f, 32.0f}, {50.0f, 32.0f}, 8.0f, kWhite);
+        });
+    return texture;
+}
+
+std::shared_ptr<rn::Texture> EffectArt::KunaiEnd() {
+    static const auto texture = Paint("KunaiEnd", 64, 64, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
+        paint.DrawLine({12.0f, 12.0f}, {52.0f, 52.0f}, 7.0f, kWhite);
+        paint.DrawLine({12.0f, 52.0f}, {52.0f, 12.0f}, 7.0f, kWhite);
+    });
+    return texture;
+}
+
+std::shared_ptr<rn::Texture> EffectArt::StrikeRing() {
+    static const auto texture =
+        Paint("StrikeRing", 64, 64, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
+            const glm::vec2 center{32.0f, 32.0f};
+            paint.FillRing(center, 28.0f, 5.0f, kWhite);
+            for (const glm::vec2 way :
+                 {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+                paint.DrawLine(center + way * 30.0f, center + way * 20.0f, 5.0f, kWhite);
+            }
+        });
+    return texture;
+}
+
+std::shared_ptr<rn::Texture> EffectArt::LikelyRing() {
+    static const auto texture =
+        Paint("LikelyRing", 64, 64, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
+            for (float from = 0.0f; from < 360.0f; from += 45.0f) {
+                paint.DrawArc({32.0f, 32.0f}, 26.0f, from, from + 25.0f, 5.0f, kWhite);
+            }
+        });
+    return texture;
+}
+
+std::shared_ptr<rn::Texture> EffectArt::MissRing() {
+    static const auto texture = Paint("MissRing", 64, 64, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
+        paint.FillRing({32.0f, 32.0f}, 26.0f, 3.0f, kWhite);
+        paint.DrawLine({14.0f, 50.0f}, {50.0f, 14.0f}, 4.0f, kWhite);
+    });
+    return texture;
+}
+
 std::shared_ptr<rn::Texture> EffectArt::Spirit() {
     static const auto texture = Paint("Spirit", 128, 160, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
         paint.FillCircle({64.0f, 84.0f}, 62.0f, {1.0f, 1.0f, 1.0f, 0.18f});

@@ -19,6 +19,16 @@ std::shared_ptr<rn::Texture> KunaiLine();
 std::shared_ptr<rn::Texture> ElectricArc();
 // Where the aimed route ends, laid on the ground, white on clear: a ring round a dot.
 std::shared_ptr<rn::Texture> RouteEnd();
+// Where the aimed dash is stopped short by a trap or the ground's edge: a ring barred across.
+std::shared_ptr<rn::Texture> RouteStop();
+// Where an aimed kunai lands: a cross, so it is never taken for a strike.
+std::shared_ptr<rn::Texture> KunaiEnd();
+// Round a guard the aimed dash strikes: a ring with four notches pointing in.
+std::shared_ptr<rn::Texture> StrikeRing();
+// Round a guard it may strike, too close to call: the same ring in dashes.
+std::shared_ptr<rn::Texture> LikelyRing();
+// Round a walking guard the line crosses now who will have walked off it: a thin ring struck through.
+std::shared_ptr<rn::Texture> MissRing();
 
 // A defeated guard's spirit, white on clear (its sprite's colour tints it): a little ghost with
 // its eyes peacefully shut and a wavy hem, in a faint glow. Taller than wide (4:5).

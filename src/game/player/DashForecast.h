@@ -44,7 +44,7 @@ public:
     // Guards a power switch set off on the way kills before the blade could reach them.
     const std::vector<Strike>& shocked() const { return shocked_; }
     // Bombs and power switches the ninja sets off on the way.
-    const std::vector<rn::GameObject*>& setOff() const { return setOff_; }
+    const std::vector<rn::Ref<rn::GameObject>>& setOff() const { return setOff_; }
 
     // A trap or the ground's edge stops the dash before the route's last point.
     bool Cut() const { return end_ != End::RouteEnd; }
@@ -82,7 +82,7 @@ private:
     std::vector<Strike> walkedOff_;
     std::vector<Strike> shocked_;
     std::vector<Shock> shocks_;
-    std::vector<rn::GameObject*> setOff_;
+    std::vector<rn::Ref<rn::GameObject>> setOff_;
     std::vector<SetOff> onTheWay_;
     std::vector<EnemyController*> found_;
 };

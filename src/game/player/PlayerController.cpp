@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Tweens.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -15,6 +17,7 @@
 #include "game/frame/InputManager.h"
 #include "game/player/AttackManager.h"
 #include "game/save/SaveController.h"
+#include "game/scenes/GameLayers.h"
 
 namespace {
 
@@ -209,13 +212,18 @@ void PlayerController::RotatePlayerMouse() {
         return;
     }
     const rn::Ray pointerRay = camera->ScreenPointToRay(controls->TouchPosition().ReadValue<glm::vec2>());
-    const rn::Plane field({0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f});
-    float enter = 0.0f;
-    if (!field.Raycast(pointerRay, enter) || enter <= 0.0f) {
-        return;
-    }
     rn::Transform& body = transform();
-    glm::vec3 toPoint = pointerRay.GetPoint(enter) - body.position();
+    glm::vec3 toPoint;
+    if (const std::optional<glm::vec3> guard = GuardUnderPointer(pointerRay)) {
+        toPoint = *guard - body.position();
+    } else {
+        const rn::Plane field({0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f});
+        float enter = 0.0f;
+        if (!field.Raycast(pointerRay, enter) || enter <= 0.0f) {
+            return;
+        }
+        toPoint = pointerRay.GetPoint(enter) - body.position();
+    }
     if (currentAbility == AbilityTipe::Attack) {
         toPoint.y = 0.0f;  // the dash only turns about the vertical
     }
@@ -224,6 +232,21 @@ void PlayerController::RotatePlayerMouse() {
     }
     targetRotation = rn::LookRotation(toPoint, {0.0f, 1.0f, 0.0f});
     body.SetRotation(rn::Nlerp(body.rotation(), targetRotation, currentRotationSpeed * rn::Time::deltaTime));
+}
+
+std::optional<glm::vec3> PlayerController::GuardUnderPointer(const rn::Ray& pointerRay) const {
+    // A guard's body stands in front of the ground behind him: pointing at him aims level at his
+    // middle, where the line and the kunai meet him.
+    rn::RaycastHit onGuard;
+    if (!rn::Physics::Raycast(pointerRay, onGuard, rn::Physics::kNoLimit, Mask::Enemy)) {
+        return std::nullopt;
+    }
+    const auto* guard = onGuard.collider->gameObject().GetComponent<EnemyController>();
+    if (!guard || guard->Defeat) {
+        return std::nullopt;
+    }
+    const glm::vec3 middle = guard->transform().position();
+    return glm::vec3(middle.x, transform().position().y, middle.z);
 }
 
 void PlayerController::LevelLineStartPoint() {

@@ -106,6 +106,8 @@ private:
     void ThrowSmokeBomb();
     void ThrowKunai();
     void Aim();
+    // The point to turn to when the pointer is over a live guard's body.
+    std::optional<glm::vec3> GuardUnderPointer(const rn::Ray& pointerRay) const;
     void LevelLineStartPoint();
     void ShowLine(bool shown);
     void ColorLine(const glm::vec4& color);

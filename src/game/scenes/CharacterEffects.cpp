@@ -12,12 +12,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/camera/AnimationManager.h"
 #include "game/camera/Confetti.h"
 #include "game/camera/EndViewFraming.h"
 #include "game/camera/FaceManager.h"
+#include "game/camera/ForecastMarks.h"
 #include "game/camera/GameOverCameraManager.h"
 #include "game/camera/LineImage.h"
+#include "game/camera/LineOcclusion.h"
 #include "game/camera/PlayerUI.h"
 #include "game/camera/RotateCanvasTowardsCamera.h"
 #include "game/camera/RouteEndMark.h"
@@ -35,7 +38,13 @@ namespace {
 constexpr glm::vec3 kUnseenIconOffset{0.0f, 2.2f, 0.0f};
 constexpr glm::vec2 kUnseenIconSize{0.5f, 0.5f};  // world units
 constexpr glm::vec3 kConfettiOffset{0.0f, 0.3f, 0.9f};
-constexpr float kRouteEndSize = 0.9f;  // world units across
+constexpr float kRouteEndSize = 0.9f;       // world units across
+constexpr float kForecastMarkSize = 1.15f;  // round a guard's feet
+// The stop's words: a canvas this many pixels, shrunk to world units.
+constexpr glm::vec2 kReasonCanvas{320.0f, 90.0f};
+constexpr float kReasonScale = 0.006f;
+constexpr float kReasonFontSize = 72.0f;
+constexpr glm::vec4 kReasonBacking{0.05f, 0.05f, 0.08f, 0.7f};
 // The end-of-level view, taken from the side the player looks from (offsets across, up and along
 // that view from the ninja's feet), with the ninja off to the left of a wide screen so the result
 // panel in the middle leaves it in sight.
@@ -63,6 +72,19 @@ void AddAimLineLook(rn::GameObject& ninja, rn::LineRenderer& aimLine) {
     // The pattern repeats along the route; the melee one shows until an ability is chosen.
     aimLine.SetTextureMode(rn::LineTextureMode::Tile);
     aimLine.material().SetMainTexture(EffectArt::DashLine());
+    auto& drawn =
+        Child("AimLineDrawn", ninja, glm::vec3(0.0f), Layer::Player).AddComponent<rn::LineRenderer>();
+    drawn.SetStartWidth(aimLine.startWidth());
+    drawn.SetEndWidth(aimLine.endWidth());
+    drawn.SetTextureMode(rn::LineTextureMode::Tile);
+    drawn.SetUseWorldSpace(true);
+    drawn.SetEnabled(false);
+    aimLine.SetStartWidth(0.0f);
+    aimLine.SetEndWidth(0.0f);
+    auto& occlusion = ninja.AddComponent<LineOcclusion>();
+    occlusion.lineRenderer = &aimLine;
+    occlusion.drawnLine = &drawn;
+    occlusion.occluders = Mask::Reflect | Bit(Layer::Obstacle);
     auto& lineImage = ninja.AddComponent<LineImage>();
     lineImage.lineRenderer = &aimLine;
     lineImage.dashTex = EffectArt::DashLine();
@@ -80,6 +102,30 @@ void AddAimLineLook(rn::GameObject& ninja, rn::LineRenderer& aimLine) {
     auto& routeEnd = ringObject.AddComponent<RouteEndMark>();
     routeEnd.player = ninja.GetComponent<PlayerController>();
     routeEnd.mark = &ring;
+    routeEnd.endSprite = EffectArt::RouteEnd();
+    routeEnd.stopSprite = EffectArt::RouteStop();
+    routeEnd.kunaiSprite = EffectArt::KunaiEnd();
+
+    rn::GameObject& reasonCanvas = Child("RouteStopReason", ninja, glm::vec3(0.0f), Layer::UI);
+    rn::RequireRectTransform(reasonCanvas).SetSizeDelta(kReasonCanvas);
+    reasonCanvas.transform().SetLocalScale(glm::vec3(kReasonScale));
+    reasonCanvas.AddComponent<rn::Canvas>().SetRenderMode(rn::RenderMode::WorldSpace);
+    reasonCanvas.AddComponent<RotateCanvasTowardsCamera>();
+    routeEnd.reasonCanvas = &reasonCanvas;
+    auto& backing = UiParts::Stretched("Backing", reasonCanvas.transform()).AddComponent<rn::Image>();
+    backing.SetColor(kReasonBacking);
+    backing.SetRaycastTarget(false);
+    routeEnd.reason = &UiParts::Label(UiParts::Stretched("Reason", reasonCanvas.transform()), kReasonFontSize,
+                                      rn::TextAnchor::MiddleCenter, true);
+    reasonCanvas.SetActive(false);
+
+    rn::GameObject& marksObject = Child("ForecastMarks", ninja, glm::vec3(0.0f), Layer::Player);
+    auto& marks = marksObject.AddComponent<ForecastMarks>();
+    marks.player = ninja.GetComponent<PlayerController>();
+    marks.strikeSprite = EffectArt::StrikeRing();
+    marks.likelySprite = EffectArt::LikelyRing();
+    marks.missSprite = EffectArt::MissRing();
+    marks.size = kForecastMarkSize;
 }
 
 void AddUnseenIcon(rn::GameObject& ninja) {

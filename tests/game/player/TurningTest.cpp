@@ -71,5 +71,19 @@ TEST_F(Turning, NoMouseTurnWhileThePointerIsOverTheInterface) {
     EXPECT_NEAR(Yaw(ninja), 0.0f, 1e-3f);
 }
 
+TEST_F(Turning, ThePointerOverAGuardsBodyAimsAtHimNotAtTheGroundBehindHim) {
+    const glm::vec3 feet{2.0f, 0.0f, 3.0f};
+    const rn::Ref<EnemyController> guard = Guard(feet);
+    PlayerController& ninja = StandingNinja(glm::vec3(0.0f));
+    PointAt(feet + glm::vec3(0.0f, 1.7f, 0.0f));  // his head, in front of the ground further back
+    rn::VirtualDevices::PressMouseButton("rightButton");
+    RunFor(5.0f);
+    rn::VirtualDevices::ReleaseMouseButton("rightButton");
+    RunFrames(1);
+    EXPECT_NEAR(Yaw(ninja), glm::degrees(std::atan2(feet.x, feet.z)), 0.5f);
+    ASSERT_FALSE(ninja.forecast.strikes().empty());
+    EXPECT_EQ(ninja.forecast.strikes().front().guard.Get(), guard.Get());
+}
+
 }  // namespace
 }  // namespace player_test

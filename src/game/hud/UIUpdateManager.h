@@ -14,6 +14,7 @@
 #include "game/save/SaveObject.h"
 
 namespace rn {
+class Button;
 class Camera;
 class Canvas;
 class Image;
@@ -43,6 +44,7 @@ public:
     rn::Ref<rn::Camera> gameCam;
     std::array<rn::Ref<rn::Image>, 3> star;
     rn::Ref<rn::Image> abilityIcon;
+    rn::Ref<rn::Button> nextButton;  // shown unavailable when `Next` would be refused
     // Shipped levels, from the level catalogue: `Next` is refused on the last one.
     int levelCount = 0;
 
@@ -97,6 +99,8 @@ protected:
     void Start() override;
 
 private:
+    // `Next` is refused after a loss and after the last level.
+    bool NextIsOpen() const;
     // One taking of the record. The move, kunai and bomb counters are filled only on the first
     // taking and when a record is announced: the ninja refills its own counts at those times only.
     void TakeRecord(const SaveObject& record, bool refillCounters);

@@ -6,12 +6,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/frame/DailyTask.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/Analytics.h"
+#include "game/hud/ButtonAvailability.h"
 #include "game/hud/HudLabels.h"
 #include "game/hud/Palette.h"
 #include "game/hud/UIUpdateManager.h"
@@ -59,14 +61,12 @@ rn::Sequence UIUpdateManager::GameResult(bool win) {
     if (rn::Camera* camera = gameCam.Get()) {
         camera->SetEnabled(false);
     }
-    if (youWin) {
-        SetLabel(coinsForRound, std::to_string(coinsReward));
-        SetLabel(gemsForRound, std::to_string(gemsReward));
-        PlaySound(SoundTipe::PlayerWin);
-    } else {
-        SetLabel(coinsForRound, "");
-        SetLabel(gemsForRound, "");
-        PlaySound(SoundTipe::PlayerFail);
+    // What is banked on leaving, won or lost, so the counters always say how much, 0 included.
+    SetLabel(coinsForRound, std::to_string(coinsReward));
+    SetLabel(gemsForRound, std::to_string(gemsReward));
+    PlaySound(youWin ? SoundTipe::PlayerWin : SoundTipe::PlayerFail);
+    if (rn::Button* next = nextButton.Get()) {
+        ShowAvailable(*next, NextIsOpen());
     }
     CalculateStars(youWin);
     SetCanvasEnabled(canvasGamePlay, false);
@@ -176,9 +176,13 @@ void UIUpdateManager::Menu() {
     rn::SceneManager::LoadScene("MenuScene");
 }
 
+bool UIUpdateManager::NextIsOpen() const {
+    return youWin && SaveController::saveObject.currentLevel < levelCount - 1;
+}
+
 void UIUpdateManager::Next() {
     SaveObject& record = SaveController::saveObject;
-    if (!youWin || record.currentLevel >= levelCount - 1) {
+    if (!NextIsOpen()) {
         PlaySound(SoundTipe::ErrorSound);
         return;
     }

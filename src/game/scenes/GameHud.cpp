@@ -132,6 +132,7 @@ void BuildResultScreen(UIUpdateManager& hud, ControlButtonsManager& buttons) {
     buttons.restart =
         &PlateButton("Restart", inside, Centered({0.0f, buttonsY}, kButtonSize), "Restart", kAccent);
     buttons.next = &PlateButton("Next", inside, Centered({340.0f, buttonsY}, kButtonSize), "Next", kGo);
+    hud.nextButton = buttons.next.Get();
 }
 
 void FollowOrientation(rn::GameObject& holder, const UIUpdateManager& hud) {

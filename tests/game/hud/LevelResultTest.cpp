@@ -1,6 +1,8 @@
 #include "HudFixture.h"
 #include "LogCapture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/hud/Palette.h"
 
 namespace hud_test {
@@ -43,6 +45,7 @@ TEST_F(LevelResult, AWinShowsTheResultScreenThreeSecondsLater) {
     EXPECT_THAT(heard.sounds, ElementsAre(SoundTipe::PlayerWin));
     EXPECT_EQ(TextOf(hud().coinsForRound), "150");
     EXPECT_EQ(TextOf(hud().gemsForRound), "10");
+    EXPECT_TRUE(buttons().next->interactable());
     EXPECT_EQ(TextOf(hud().coins), "+ 0") << "the last count pulses what is still pending: nothing";
     EXPECT_EQ(hud().stars, 3);
     EXPECT_THAT(StarColours(hud()), ElementsAre(kLit, kLit, kLit));
@@ -50,15 +53,18 @@ TEST_F(LevelResult, AWinShowsTheResultScreenThreeSecondsLater) {
     EXPECT_EQ(TextOf(hud().coins), "160");
 }
 
-TEST_F(LevelResult, ALossShowsNoRewardsAndNoStars) {
+TEST_F(LevelResult, ALossShowsWhatIsBankedNoStarsAndANextThatCannotBeUsed) {
     StartLevelWith(2);
     DefeatGuard();
     EventSender::gameOver.Raise(false, "Alarm raised!");
     EXPECT_EQ(TextOf(hud().gameOver), "Alarm raised!");
     WaitForResult();
     EXPECT_THAT(heard.sounds, ElementsAre(SoundTipe::PlayerFail));
-    EXPECT_EQ(TextOf(hud().coinsForRound), "");
-    EXPECT_EQ(TextOf(hud().gemsForRound), "");
+    EXPECT_EQ(TextOf(hud().coinsForRound), "50") << "banked on leaving, so shown";
+    EXPECT_EQ(TextOf(hud().gemsForRound), "5");
+    EXPECT_FALSE(buttons().next->interactable());
+    EXPECT_LT(buttons().next->gameObject().GetComponentInChildren<rn::Text>()->color().w, 1.0f)
+        << "its caption faded";
     EXPECT_EQ(hud().stars, 0);
     EXPECT_THAT(StarColours(hud()), ElementsAre(kUnlit, kUnlit, kUnlit));
     EXPECT_EQ(hud().coinsReward, 50) << "kept for banking";

@@ -27,6 +27,7 @@ inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.22f, 1.0f};       // progress, t
 inline constexpr glm::vec4 kSelected{0.90f, 0.45f, 0.55f, 1.0f};  // the open tab
 inline constexpr glm::vec4 kOwned{0.45f, 0.95f, 0.50f, 1.0f};     // tint of the tick on what is had
 inline constexpr glm::vec4 kLocked{0.95f, 0.30f, 0.30f, 1.0f};    // tint of the lock on what is not
+inline constexpr glm::vec4 kShort{1.0f, 0.42f, 0.36f, 1.0f};      // a price that cannot be paid, and why
 // Tints of the painted gold stars.
 inline constexpr glm::vec4 kStarLit{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kStarUnlit{0.34f, 0.36f, 0.46f, 1.0f};

@@ -14,6 +14,7 @@
 #include "game/frame/DailyTask.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
+#include "game/menu/PurchaseRefusal.h"
 #include "game/save/SaveController.h"
 
 namespace {
@@ -39,6 +40,7 @@ void MenuUI::Awake() {
 
 void MenuUI::OnEnable() {
     EventSender::receivData.Add(this, &MenuUI::UpdateUI);
+    EventSender::saveData.Add(this, &MenuUI::BalancesSaved);
     EventSender::newScrollAvailable.Add(this, &MenuUI::ShowSign);
     EventSender::awardIssuing.Add(this, &MenuUI::GetFreeCrystals);
     clicks_.Add(buttonDelSaves, [this] { AskDelSaves(); });
@@ -51,6 +53,7 @@ void MenuUI::OnEnable() {
 
 void MenuUI::OnDisable() {
     EventSender::receivData.Remove(this, &MenuUI::UpdateUI);
+    EventSender::saveData.Remove(this, &MenuUI::BalancesSaved);
     EventSender::newScrollAvailable.Remove(this, &MenuUI::ShowSign);
     EventSender::awardIssuing.Remove(this, &MenuUI::GetFreeCrystals);
     clicks_.Clear();
@@ -61,14 +64,30 @@ void MenuUI::UpdateUI(SaveObject saveObject) {
     if (saveObject.tutorial) {
         return;
     }
-    if (rn::Text* label = coins.Get()) {
-        label->SetText(std::to_string(saveObject.coins));
-    }
-    if (rn::Text* label = gems.Get()) {
-        label->SetText(std::to_string(saveObject.allGems));
-    }
+    ShowBalances(saveObject);
     EventSender::showAd.Raise(AdRewardTipe::InterstitialAd);
     Invoke([this] { TurnOnMainCanvas(); }, kShowMenuDelay);
+}
+
+void MenuUI::LateUpdate() {
+    if (PurchaseRefusal* refused = gemsRefusal.Get()) {
+        refused->ShowPrice(SaveController::saveObject.coins >= kGemsPrice);
+    }
+}
+
+void MenuUI::ShowBalances(const SaveObject& record) {
+    if (rn::Text* label = coins.Get()) {
+        label->SetText(std::to_string(record.coins));
+    }
+    if (rn::Text* label = gems.Get()) {
+        label->SetText(std::to_string(record.allGems));
+    }
+}
+
+void MenuUI::BalancesSaved() {
+    if (!SaveController::saveObject.tutorial) {
+        ShowBalances(SaveController::saveObject);
+    }
 }
 
 void MenuUI::TurnOnMainCanvas() {
@@ -91,6 +110,9 @@ void MenuUI::BuyGems() {
     SaveObject& record = SaveController::saveObject;
     if (record.coins < kGemsPrice) {
         EventSender::receiveUISound.Raise(SoundTipe::ErrorSound);
+        if (PurchaseRefusal* refused = gemsRefusal.Get()) {
+            refused->Refuse("Not enough coins");
+        }
         return;
     }
     EventSender::receiveUISound.Raise(SoundTipe::Coins);

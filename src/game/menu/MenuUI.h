@@ -17,6 +17,7 @@ class Text;
 // The frame of the menu: asks for the record when it starts and keeps the menu behind a loading
 // label until the record is there, shows the balances, sells gems for coins, asks for free gems,
 // pulses the new-scroll badge, deletes the save (once the player confirms) and quits.
+class PurchaseRefusal;
 class MenuUI : public rn::Component {
 public:
     static constexpr int kGemsPrice = 50;
@@ -31,6 +32,7 @@ public:
     rn::Ref<rn::Button> buttonQuit;
     rn::Ref<rn::Button> freeGems;
     rn::Ref<rn::Button> buyGems;
+    rn::Ref<PurchaseRefusal> gemsRefusal;
     rn::Ref<rn::Image> sign;
     // The question the delete button asks first, and its two answers.
     rn::Ref<rn::Canvas> deleteConfirm;
@@ -57,10 +59,15 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // The gems' price shows at once when the coins fall short of it.
+    void LateUpdate() override;
 
 private:
     void AnswerDelSaves(bool erase);
     void ReportGems(SaveObject& record) const;
+    void ShowBalances(const SaveObject& record);
+    // Every change is saved at once, but announced a second later: the balances follow the save.
+    void BalancesSaved();
 
     ClickWiring clicks_;
     rn::Tween signPulse_;

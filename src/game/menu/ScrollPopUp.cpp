@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
+#include "game/menu/PurchaseRefusal.h"
 #include "game/menu/ScrollContainer.h"
+#include "game/save/SaveController.h"
 
 namespace {
 
@@ -103,7 +105,8 @@ void ScrollPopUp::ScrollInfo(ScrollsName name, bool opend, int price, Sprite ico
             imageButton->SetColor(color.enterColor);
         }
         SetText(buttonTx, "Open\nNow!");
-        SetText(valueTx, "Game Level\n" + std::to_string(unlockLevel));
+        // The level list counts from 1; the catalogue from 0.
+        SetText(valueTx, "Game Level\n" + std::to_string(unlockLevel + 1));
         ShowPicture(icon, kLockedOpacity);
     }
     SetText(priceTx, std::to_string(currentPrice));
@@ -116,7 +119,21 @@ void ScrollPopUp::ScrollInfo(ScrollsName name, bool opend, int price, Sprite ico
 }
 
 void ScrollPopUp::BuyScroll() {
+    if (PurchaseRefusal* refused = refusal.Get(); refused && !CanPay()) {
+        refused->Refuse(scrollOpend ? "Not enough gems" : "Not enough coins");
+    }
     EventSender::buyScroll.Raise(scrollName, currentPrice);
+}
+
+bool ScrollPopUp::CanPay() const {
+    const SaveObject& record = SaveController::saveObject;
+    return (scrollOpend ? record.allGems : record.coins) >= currentPrice;
+}
+
+void ScrollPopUp::LateUpdate() {
+    if (PurchaseRefusal* refused = refusal.Get()) {
+        refused->ShowPrice(CanPay());
+    }
 }
 
 void ScrollPopUp::FreeScrollRequest() {

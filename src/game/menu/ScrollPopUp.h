@@ -20,6 +20,7 @@ class Text;
 }  // namespace rn
 
 struct ScrollContainer;
+class PurchaseRefusal;
 
 // The detail panel of the scroll screen: the selected scroll's picture, description, current value
 // or unlock level, price with its currency, and the button that opens or upgrades it.
@@ -40,6 +41,7 @@ public:
     rn::Ref<rn::Text> valueTx;
     rn::Ref<rn::Text> descriptionTx;
     rn::Ref<rn::Text> loadingTx;
+    rn::Ref<PurchaseRefusal> refusal;
     ButtonColors color;
     rn::Ref<rn::Image> imageButton;
     rn::Ref<rn::Image> priceImg;
@@ -60,11 +62,15 @@ public:
 
     void BuyScroll();
     void FreeScrollRequest();
+    // An upgrade is paid in gems, an opening in coins, from the live record.
+    bool CanPay() const;
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // The price turns to the warning colour as soon as the balance falls short of it.
+    void LateUpdate() override;
 
 private:
     void ShowPicture(const Sprite& icon, float opacity);

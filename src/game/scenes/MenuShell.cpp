@@ -16,6 +16,7 @@
 #include "game/menu/IconsSpownAndAnimation.h"
 #include "game/menu/MenuIcons.h"
 #include "game/menu/MenuUI.h"
+#include "game/menu/PurchaseRefusal.h"
 #include "game/scenes/UiParts.h"
 
 using namespace UiParts;
@@ -81,9 +82,11 @@ void BuildGemShop(rn::Transform& main, MenuUI& menuUI) {
             std::to_string(menuUI.gemsForAd));
     Caption(panel, "For", Centered({-110.0f, -50.0f}, {120.0f, 70.0f}), kBody, "for");
     Picture("Coin", panel, Centered({0.0f, -50.0f}, {70.0f, 70.0f}), MenuIcons::Currency().coin);
-    Caption(panel, "Price", Centered({110.0f, -50.0f}, {120.0f, 70.0f}), kLabel,
-            std::to_string(MenuUI::kGemsPrice));
+    rn::Text& price = Caption(panel, "Price", Centered({110.0f, -50.0f}, {120.0f, 70.0f}), kLabel,
+                              std::to_string(MenuUI::kGemsPrice));
     menuUI.buyGems = &PlateButton("Buy", panel, Centered({-170.0f, -190.0f}, {300.0f, 110.0f}), "Buy", kGo);
+    menuUI.gemsRefusal = &AddPurchaseRefusal(
+        *menuUI.buyGems, price, Element("Refusal", panel, Centered({0.0f, -115.0f}, {680.0f, 40.0f})));
     menuUI.freeGems =
         &PlateButton("Free", panel, Centered({170.0f, -190.0f}, {300.0f, 110.0f}), "Free", kCalm);
     rn::Button& close = SymbolButton("Close", panel, At(kTopRight, {-20.0f, -20.0f}, {90.0f, 90.0f}),

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hud/HudIcons.h"
+#include "game/menu/PurchaseRefusal.h"
 #include "game/menu/ScrollContainer.h"
 #include "game/menu/ScrollManager.h"
 #include "game/menu/ScrollPopUp.h"
@@ -128,6 +129,9 @@ void BuildPanel(rn::Transform& parent, const std::shared_ptr<const ScrollContain
     rn::Text* buyCaption = nullptr;
     rn::GameObject& buy = Element("Buy", inside, Centered({180.0f, -225.0f}, {300.0f, 150.0f}));
     popUp.button_buy = &CaptionedButton(buy, glm::vec4(1.0f), &buyCaption);
+    popUp.refusal =
+        &AddPurchaseRefusal(*popUp.button_buy, *popUp.priceTx,
+                            Element("Refusal", inside, Centered({0.0f, -148.0f}, {680.0f, 50.0f})));
     popUp.imageButton = buy.GetComponent<rn::Image>();
     popUp.buttonTx = buyCaption;
 

@@ -1,5 +1,7 @@
 #include "game/scenes/UiParts.h"
 
+#include "game/menu/PurchaseRefusal.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -155,6 +157,18 @@ rn::Button& IconButton(const std::string& name, rn::Transform& parent, const Pla
 void MovesWhenUpright(rn::GameObject& element, glm::vec2 portraitPosition) {
     rn::RectTransform& layout = rn::RequireRectTransform(element);
     element.AddComponent<HudOrientation>().shifts = {{&layout, layout.anchoredPosition(), portraitPosition}};
+}
+
+PurchaseRefusal& AddPurchaseRefusal(rn::Button& buyButton, rn::Text& price, rn::GameObject& wordsPlace) {
+    auto& refusal = buyButton.gameObject().AddComponent<PurchaseRefusal>();
+    refusal.buyButton = &buyButton;
+    refusal.price = &price;
+    refusal.priceColor = price.color();
+    refusal.shortColor = kShort;
+    rn::Text& words = Label(wordsPlace, TypeScale::kCaption, rn::TextAnchor::MiddleCenter, true);
+    words.SetEnabled(false);
+    refusal.words = &words;
+    return refusal;
 }
 
 rn::GameObject& Dialog(rn::Transform& popUp, glm::vec2 panelSize) {

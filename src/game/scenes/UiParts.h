@@ -17,6 +17,7 @@ class Image;
 class Text;
 class Transform;
 }  // namespace rn
+class PurchaseRefusal;
 
 // Small pieces the builders of the game's screens put them together from. Sizes are reference units of a
 // 1920x1080 canvas.
@@ -79,6 +80,9 @@ rn::Button& SymbolPlateButton(const std::string& name, rn::Transform& parent, co
 // A picture that takes clicks, on the interface layer.
 rn::Button& IconButton(const std::string& name, rn::Transform& parent, const Place& place,
                        const rn::Sprite& icon);
+// The refusal of a shop's purchase that cannot be paid: it colours `price` and puts its words,
+// hidden until a refusal, on `wordsPlace`.
+PurchaseRefusal& AddPurchaseRefusal(rn::Button& buyButton, rn::Text& price, rn::GameObject& wordsPlace);
 // A darkened screen that swallows the pointer, under a pop-up's panel; returns the panel.
 rn::GameObject& Dialog(rn::Transform& popUp, glm::vec2 panelSize);
 

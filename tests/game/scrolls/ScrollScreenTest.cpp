@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/hud/HudIcons.h"
 #include "game/hud/Palette.h"
+#include "game/menu/PurchaseRefusal.h"
 #include "game/menu/ScrollManager.h"
 #include "game/menu/ScrollPopUp.h"
 #include "game/menu/ScrollRoot.h"
@@ -151,7 +152,8 @@ TEST_F(ScrollScreen, PanelShowsAnOwnedScrollsValueAndALockedScrollsLevel) {
     EXPECT_EQ(panel.buttonTx->text(), "Open\nNow!");
     EXPECT_EQ(panel.priceImg->sprite(), HudIcons::Coin());
     EXPECT_EQ(panel.priceTx->text(), "450");
-    EXPECT_EQ(panel.valueTx->text(), "Game Level\n4");
+    EXPECT_EQ(panel.valueTx->text(), "Game Level\n5")
+        << "the level list's number for the catalogue's level 4";
     EXPECT_EQ(panel.descriptionTx->text(), "Kunai");
     EXPECT_EQ(panel.imageButton->color(), panel.color.enterColor);
     EXPECT_EQ(panel.scrollIcon->sprite(), PictureOf(ScrollsName::Knife));
@@ -236,6 +238,46 @@ TEST_F(ScrollScreen, AfterAnUpgradeTheEntrySelectsItselfAgainWithTheRaisedPriceA
     Click(PopUp().button_buy);
     EXPECT_EQ(hub.sounds.back(), SoundTipe::ErrorSound);
     EXPECT_EQ(PopUp().priceTx->text(), "125");
+}
+
+TEST_F(ScrollScreen, APurchaseThatCannotBePaidSaysWhyAndThePriceShowsItBeforehand) {
+    SaveObject record = Visited(0);
+    record.coins = 100;
+    record.allGems = 100;
+    record.UnLockScroll(ScrollsName::Speed, 100);
+    VisitWith(record);
+    ScrollPopUp& panel = PopUp();
+    const glm::vec4 affordable = panel.priceTx->color();
+    ASSERT_NE(panel.refusal->shortColor, affordable);
+    struct Case {
+        ScrollsName scroll;  // owned: an upgrade, paid in gems; else an opening, paid in coins
+        const char* words;
+    };
+    for (const Case& example :
+         {Case{ScrollsName::Speed, "Not enough gems"}, Case{ScrollsName::Knife, "Not enough coins"}}) {
+        SCOPED_TRACE(example.words);
+        Click(Entry(example.scroll).scrollButton);
+        RunFrames(1);
+        const bool upgrade = panel.scrollOpend;
+        EXPECT_EQ(panel.priceTx->color(), upgrade ? affordable : panel.refusal->shortColor)
+            << "100 coins for 450";
+        if (upgrade) {
+            Live().allGems = panel.currentPrice - 1;  // one short
+            RunFrames(1);
+            EXPECT_EQ(panel.priceTx->color(), panel.refusal->shortColor)
+                << "at once, not at the next announcement";
+        }
+        const glm::vec3 rest = panel.button_buy->transform().localPosition();
+        Click(panel.button_buy);
+        EXPECT_EQ(hub.sounds.back(), SoundTipe::ErrorSound);
+        EXPECT_TRUE(panel.refusal->words->enabled());
+        EXPECT_EQ(panel.refusal->words->text(), example.words);
+        RunFrames(6);
+        EXPECT_NE(panel.button_buy->transform().localPosition(), rest) << "the button shakes";
+        RunSeconds(2.0f);
+        EXPECT_FALSE(panel.refusal->words->enabled()) << "the words go after a moment";
+        EXPECT_EQ(panel.button_buy->transform().localPosition(), rest) << "and the button is back in place";
+    }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void BuildGemShop(rn::Transform& main, MenuUI& menuUI) {
                               std::to_string(MenuUI::kGemsPrice));
     menuUI.buyGems = &PlateButton("Buy", panel, Centered({-170.0f, -190.0f}, {300.0f, 110.0f}), "Buy", kGo);
     menuUI.gemsRefusal = &AddPurchaseRefusal(
-        *menuUI.buyGems, price, Element("Refusal", panel, Centered({0.0f, -115.0f}, {680.0f, 40.0f})));
+        *menuUI.buyGems, price, Element("Refusal", panel, Centered({0.0f, -110.0f}, {680.0f, 40.0f})));
     menuUI.freeGems =
         &PlateButton("Free", panel, Centered({170.0f, -190.0f}, {300.0f, 110.0f}), "Free", kCalm);
     rn::Button& close = SymbolButton("Close", panel, At(kTopRight, {-20.0f, -20.0f}, {90.0f, 90.0f}),

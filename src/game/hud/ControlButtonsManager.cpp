@@ -18,12 +18,15 @@ void ControlButtonsManager::OnEnable() {
     Wire(next, &ControlButtonsManager::LoadNextLevel);
     if (GlobalGameBools::trainLevel) {
         // The training level is not played again, and is left through its own exit.
-        if (rn::Button* button = restart.Get()) {
-            button->gameObject().SetActive(false);
+        for (const rn::Ref<rn::Button>& again : {restart, pauseRestart}) {
+            if (rn::Button* button = again.Get()) {
+                button->gameObject().SetActive(false);
+            }
         }
         return;
     }
     Wire(restart, &ControlButtonsManager::RestartGame);
+    Wire(pauseRestart, &ControlButtonsManager::RestartGame);
     Wire(exit, &ControlButtonsManager::GoToMenu);
 }
 

@@ -17,6 +17,7 @@ public:
     rn::Ref<rn::Button> menu;
     rn::Ref<rn::Button> exit;
     rn::Ref<rn::Button> restart;
+    rn::Ref<rn::Button> pauseRestart;  // the pause screen's: plays the level again as `restart` does
     rn::Ref<rn::Button> doubleReward;
 
     void GoToMenu();

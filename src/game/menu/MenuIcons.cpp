@@ -156,6 +156,15 @@ const rn::Sprite& MenuIcons::Speaker() {
     return sprite;
 }
 
+const rn::Sprite& MenuIcons::SpeakerMuted() {
+    static const rn::Sprite sprite = PaintedSprite("MenuSpeakerMuted", [](rn::TexturePainter& p) {
+        p.FillPolygon({{22, 48}, {44, 48}, {70, 24}, {70, 104}, {44, 80}, {22, 80}}, kWhite);
+        p.DrawLine({80, 44}, {112, 84}, 9.0f, kWhite);
+        p.DrawLine({80, 84}, {112, 44}, 9.0f, kWhite);
+    });
+    return sprite;
+}
+
 const rn::Sprite& MenuIcons::Close() {
     static const rn::Sprite sprite = PaintedSprite("MenuClose", [](rn::TexturePainter& p) {
         p.DrawLine({30, 30}, {98, 98}, 16.0f, kWhite);

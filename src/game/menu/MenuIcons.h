@@ -28,6 +28,8 @@ const rn::Sprite& Trash();
 const rn::Sprite& Power();
 // A loudspeaker with sound waves.
 const rn::Sprite& Speaker();
+// The same speaker with its sound crossed out: muted.
+const rn::Sprite& SpeakerMuted();
 const rn::Sprite& Close();
 // A red disc with an exclamation mark.
 const rn::Sprite& Badge();

@@ -164,9 +164,10 @@ void BuildTopBar(rn::Transform& main, MenuUI& menuUI) {
     menuUI.buttonQuit->gameObject().SetActive(rn::Application::platform != rn::RuntimePlatform::WebGLPlayer);
     menuUI.buttonDelSaves = &CornerButton("DeleteSave", main, -2.0f * kMargin - kRoundButton.x,
                                           MenuIcons::Trash(), kWarn, "Delete save");
-    CornerButton("Sound", main, -3.0f * kMargin - 2.0f * kRoundButton.x, MenuIcons::Speaker(), kCalm, "Sound")
-        .onClick()
-        .AddListener(&SoundManager::ToggleMute);
+    rn::Button& sound = CornerButton("Sound", main, -3.0f * kMargin - 2.0f * kRoundButton.x,
+                                     MenuIcons::Speaker(), kCalm, "Sound");
+    sound.onClick().AddListener(&SoundManager::ToggleMute);
+    ShowsMuteState(sound);
 }
 
 void BuildShellDialogs(rn::Transform& main, MenuUI& menuUI) {

@@ -10,6 +10,7 @@
 #include "game/hud/HudIcons.h"
 #include "game/hud/HudOrientation.h"
 #include "game/hud/PauseManager.h"
+#include "game/menu/MenuIcons.h"
 #include "game/scenes/UiParts.h"
 
 namespace {
@@ -22,8 +23,10 @@ constexpr glm::vec2 kPortraitReference{1200.0f, 1920.0f};
 constexpr int kPauseSortingOrder = 8;
 constexpr float kEdgeMargin = 40.0f;
 constexpr glm::vec2 kPauseButtonSize{130.0f, 130.0f};
-constexpr glm::vec2 kPanelSize{760.0f, 720.0f};
-constexpr glm::vec2 kChoiceSize{520.0f, 120.0f};
+constexpr glm::vec2 kPanelSize{760.0f, 660.0f};
+// Raised so that the ability bar at the bottom stays in sight under it.
+constexpr float kPanelRise = 110.0f;
+constexpr glm::vec2 kChoiceSize{520.0f, 100.0f};
 
 rn::Canvas& PauseLayer() {
     rn::GameObject* object = rn::GameObject::Create("PauseLayer");
@@ -38,16 +41,22 @@ rn::Canvas& PauseLayer() {
 rn::Button& BuildPauseScreen(ControlButtonsManager& resultButtons) {
     rn::Canvas& layer = PauseLayer();
     rn::Canvas& canvas = NestedCanvas("CanvasPause", layer.transform(), false);
-    rn::Transform& panel = Dialog(canvas.transform(), kPanelSize).transform();
+    rn::GameObject& dialog = Dialog(canvas.transform(), kPanelSize);
+    rn::RequireRectTransform(dialog).SetAnchoredPosition({0.0f, kPanelRise});
+    rn::Transform& panel = dialog.transform();
     Label("Title", panel, Centered({0.0f, 250.0f}, {kPanelSize.x - 80.0f, 110.0f}), kTitle,
           rn::TextAnchor::MiddleCenter, true)
         .SetText("Pause");
-    rn::Button& resume = PlateButton("Resume", panel, Centered({0.0f, 100.0f}, kChoiceSize), "Resume", kGo);
-    // The same switch as the menu's sound button and the M key, so it names no state that could go stale.
-    PlateButton("Sound", panel, Centered({0.0f, -60.0f}, kChoiceSize), "Sound on / off", kCalm)
-        .onClick()
-        .AddListener(&SoundManager::ToggleMute);
-    rn::Button& exit = SymbolPlateButton("Exit", panel, Centered({0.0f, -220.0f}, kChoiceSize),
+    rn::Button& resume = PlateButton("Resume", panel, Centered({0.0f, 120.0f}, kChoiceSize), "Resume", kGo);
+    // Not offered in the training, as on the result screen.
+    resultButtons.pauseRestart =
+        &PlateButton("PauseRestart", panel, Centered({0.0f, 0.0f}, kChoiceSize), "Restart", kAccent);
+    // The same switch as the menu's sound button and the M key; its speaker shows the state.
+    rn::Button& sound = SymbolPlateButton("Sound", panel, Centered({0.0f, -120.0f}, kChoiceSize),
+                                          MenuIcons::Speaker(), "Sound", kCalm);
+    sound.onClick().AddListener(&SoundManager::ToggleMute);
+    ShowsMuteState(sound);
+    rn::Button& exit = SymbolPlateButton("Exit", panel, Centered({0.0f, -240.0f}, kChoiceSize),
                                          HudIcons::Exit(), "Exit", kWarn);
     // Over the pause screen's dimmed field, so that it lifts the pause it made.
     rn::Button& pauseButton =

@@ -1,5 +1,7 @@
 #include "game/scenes/UiParts.h"
 
+#include "game/audio/MuteStateIcon.h"
+#include "game/menu/MenuIcons.h"
 #include "game/menu/PurchaseRefusal.h"
 
 #include "engine/ui/Button.h"
@@ -169,6 +171,14 @@ PurchaseRefusal& AddPurchaseRefusal(rn::Button& buyButton, rn::Text& price, rn::
     words.SetEnabled(false);
     refusal.words = &words;
     return refusal;
+}
+
+void ShowsMuteState(rn::Button& soundSwitch) {
+    rn::Transform* symbol = soundSwitch.transform().Find("Symbol");
+    auto& icon = soundSwitch.gameObject().AddComponent<MuteStateIcon>();
+    icon.symbol = symbol ? symbol->gameObject().GetComponent<rn::Image>() : nullptr;
+    icon.soundOn = MenuIcons::Speaker();
+    icon.muted = MenuIcons::SpeakerMuted();
 }
 
 rn::GameObject& Dialog(rn::Transform& popUp, glm::vec2 panelSize) {

@@ -83,6 +83,8 @@ rn::Button& IconButton(const std::string& name, rn::Transform& parent, const Pla
 // The refusal of a shop's purchase that cannot be paid: it colours `price` and puts its words,
 // hidden until a refusal, on `wordsPlace`.
 PurchaseRefusal& AddPurchaseRefusal(rn::Button& buyButton, rn::Text& price, rn::GameObject& wordsPlace);
+// Keeps the sound switch's symbol showing whether sound is muted.
+void ShowsMuteState(rn::Button& soundSwitch);
 // A darkened screen that swallows the pointer, under a pop-up's panel; returns the panel.
 rn::GameObject& Dialog(rn::Transform& popUp, glm::vec2 panelSize);
 

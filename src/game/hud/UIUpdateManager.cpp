@@ -244,7 +244,7 @@ void UIUpdateManager::UpdateCoinsCount() {
     allCoins += coinsForJump;
     SetLabel(coins, "+ " + std::to_string(coinsForJump));
     Pulse(
-        coins, 2.0f, 0.15f, [] {}, [this] { SetLabel(coins, std::to_string(allCoins)); });
+        coins, kCounterPulse, 0.15f, [] {}, [this] { SetLabel(coins, std::to_string(allCoins)); });
     coinsForJump = 0;
 }
 
@@ -253,7 +253,7 @@ void UIUpdateManager::UpdateGamsCount(int gemsFound) {
     gemsReward += gemsFound;
     SetLabel(gems, std::string(1, '+').append(std::to_string(gemsFound)));
     Pulse(
-        gems, 2.0f, 0.15f, [] {}, [this] { SetLabel(gems, std::to_string(gem)); });
+        gems, kCounterPulse, 0.15f, [] {}, [this] { SetLabel(gems, std::to_string(gem)); });
 }
 
 void UIUpdateManager::ShowCount(const std::string& what, int amount) {

@@ -26,6 +26,10 @@ class Text;
 // last guard falls or the moves run out, shows the result screen and carries out its commands.
 class UIUpdateManager : public rn::Component {
 public:
+    // How far a coin or gem count swells as it changes: enough to catch the eye, not so far that it
+    // runs out of its box.
+    static constexpr float kCounterPulse = 1.25f;
+
     // Set with the scene.
     rn::Ref<rn::Text> count;  // the selected ability's counter
     rn::Ref<rn::Text> ricochets;

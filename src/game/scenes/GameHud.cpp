@@ -66,7 +66,8 @@ void BuildGamePlay(UIUpdateManager& hud) {
     rn::GameObject& comboBacking =
         Element("ComboBacking", root, {kTopCenter, kTopCenter, kComboLandscape, {}});
     Picture(comboBacking, HudIcons::Panel(), kShade);
-    hud.combo = &Label("Combo", root, {kTopCenter, kTopCenter, kComboLandscape, {1110.0f, 120.0f}}, kHeading,
+    // Narrow enough that its backing stays clear of the counters and the pause button.
+    hud.combo = &Label("Combo", root, {kTopCenter, kTopCenter, kComboLandscape, {1030.0f, 120.0f}}, kLabel,
                        rn::TextAnchor::MiddleCenter, true);
     LabelBacking& backing = comboBacking.AddComponent<LabelBacking>();
     backing.label = hud.combo;

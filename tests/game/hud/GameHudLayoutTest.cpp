@@ -74,6 +74,7 @@ protected:
         hud().gems->SetText("99999");
         hud().count->SetText("Total moves\n100");
         hud().gameOver->SetText("Mission success!");
+        RunFrames(1);  // the level name's backing takes the width of its words
         hud().coinsForRound->SetText("99999");
         hud().gemsForRound->SetText("99999");
         if (rn::GameObject* timer = rn::GameObject::Find("InfiniteTimer")) {
@@ -102,7 +103,7 @@ protected:
         std::vector<Piece> pieces{PieceOf(*hud().coins, 1),
                                   PieceOf(*hud().gems, 1),
                                   PieceOf(*hud().count, 1),
-                                  PieceOf(*hud().combo),
+                                  Named("ComboBacking"),
                                   Named(situation.training ? "TrainingExit" : "Pause"),
                                   Named("AbilitySelectionPanel"),
                                   Named("Warning")};
@@ -211,9 +212,13 @@ TEST_F(GameHudLayout, ThePauseScreenAndThePopUpsFitEveryScreen) {
         rn::GameObject::Find("CanvasPause")->GetComponent<rn::Canvas>()->SetEnabled(true);
         rn::Button& resume = *rn::GameObject::Find("Resume")->GetComponent<rn::Button>();
         rn::Transform& pausePanel = *resume.transform().parent();
-        ExpectLaidOutApart({Named("Title"), PieceOf(resume), Named("Sound"), Named("Exit")},
-                           WorldRectOf(pausePanel));
+        ExpectLaidOutApart(
+            {Named("Title"), PieceOf(resume), Named("PauseRestart"), Named("Sound"), Named("Exit")},
+            WorldRectOf(pausePanel));
         EXPECT_TRUE(Inside(WorldRectOf(pausePanel), ScreenRect())) << "the pause panel leaves the screen";
+        EXPECT_FALSE(Overlap(WorldRectOf(pausePanel),
+                             WorldRectOf(rn::GameObject::Find("AbilitySelectionPanel")->transform())))
+            << "the pause panel hides the ability bar";
         rn::GameObject::Find("CanvasPause")->GetComponent<rn::Canvas>()->SetEnabled(false);
 
         rn::Transform& popUpPanel = *popUp->buttonClose->transform().parent();
@@ -233,6 +238,20 @@ TEST_F(GameHudLayout, ThePauseScreenAndThePopUpsFitEveryScreen) {
         question.push_back(PieceOf(*popUp->buttonYes));
         question.push_back(PieceOf(*popUp->buttonNo));
         ExpectLaidOutApart(question, WorldRectOf(popUpPanel));
+    }
+}
+
+TEST_F(GameHudLayout, ACoinOrGemCountAtTheHeightOfItsPulseStaysInsideItsBox) {
+    StartIn(kScreens[0], kSituations[0]);
+    for (rn::Text* label : {hud().coins.Get(), hud().gems.Get()}) {
+        label->SetText("+ 999");
+        rn::RectTransform& box = *label->transform().parent()->gameObject().GetComponent<rn::RectTransform>();
+        rn::RectTransform& own = *label->GetComponent<rn::RectTransform>();
+        const glm::vec2 swollen = label->Layout().size * UIUpdateManager::kCounterPulse;
+        // The label grows from its left edge, about its middle in height.
+        EXPECT_LE(own.anchoredPosition().x + swollen.x, box.rect().width)
+            << label->transform().parent()->gameObject().name();
+        EXPECT_LE(swollen.y, box.rect().height) << label->transform().parent()->gameObject().name();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/DailyTask.h"
 #include "game/frame/EventSender.h"
@@ -29,6 +30,12 @@ void MenuUI::Awake() {
     // Offers paid with an advertisement stay hidden while the game is in test.
     if (rn::Button* button = freeGems.Get()) {
         button->gameObject().SetActive(!GlobalGameBools::gameInTest);
+    }
+    // Alone in its row, the Buy button takes the middle of it.
+    if (rn::Button* buy = buyGems.Get(); buy && GlobalGameBools::gameInTest) {
+        if (auto* place = buy->gameObject().GetComponent<rn::RectTransform>()) {
+            place->SetAnchoredPosition({0.0f, place->anchoredPosition().y});
+        }
     }
     if (rn::Image* badge = sign.Get()) {
         badge->SetEnabled(false);

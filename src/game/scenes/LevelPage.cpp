@@ -108,8 +108,9 @@ rn::GameObject* MakeLevelButton() {
                                            Centered({(i - 1) * 36.0f, -52.0f}, {34.0f, 34.0f}),
                                            MenuIcons::LevelStar()));
     }
+    // In the very corner, clear of a two-figure number.
     selection.locker =
-        &Picture("Lock", root->transform(), Centered({54.0f, 54.0f}, {34.0f, 34.0f}), HudIcons::Lock());
+        &Picture("Lock", root->transform(), Centered({64.0f, 64.0f}, {30.0f, 30.0f}), HudIcons::Lock());
     root->AddComponent<ButtonAnimation>().anim = ButtonAnimation::Animation::Scale;
     return root;
 }

@@ -11,6 +11,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/hud/HudIcons.h"
 #include "game/hud/HudOrientation.h"
+#include "game/hud/LabelBacking.h"
 #include "game/menu/ButtonAnimation.h"
 #include "game/menu/IconsPosition.h"
 #include "game/menu/IconsSpownAndAnimation.h"
@@ -59,16 +60,24 @@ Counter MakeCounter(const std::string& name, rn::Transform& parent, float x, con
 }
 
 // A round icon button at the top right, whose name shows below it while the pointer is over it.
+constexpr float kNameMargin = 14.0f;
+
 rn::Button& CornerButton(const std::string& name, rn::Transform& parent, float x, const rn::Sprite& icon,
                          glm::vec4 color, const std::string& title) {
     rn::Button& button = SymbolButton(name, parent, At(kTopRight, {x, -kMargin}, kRoundButton), icon, color);
     MovesWhenUpright(button.gameObject(), {x, kSecondRow});
     ButtonAnimation& animation = button.gameObject().AddComponent<ButtonAnimation>();
     animation.anim = ButtonAnimation::Animation::Scale;
+    // The name shows on a shaded plate, so it reads over the sky and over the blossom branch alike.
+    rn::GameObject& backing = Element("NameBacking", button.transform(), {kBottomCenter, kTopCenter, {}, {}});
+    Picture(backing, HudIcons::Panel(), kShade);
     animation.nameBut =
         &Label("Name", button.transform(), {kBottomCenter, kTopCenter, {0.0f, -8.0f}, {300.0f, 44.0f}},
                kCaption, rn::TextAnchor::MiddleCenter, true);
     animation.nameBut->SetText(title);
+    LabelBacking& plate = backing.AddComponent<LabelBacking>();
+    plate.label = animation.nameBut;
+    plate.sideMargin = kNameMargin;
     return button;
 }
 

@@ -5,7 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "game/menu/MenuTabs.h"
+#include "game/scenes/LevelPage.h"
 
 namespace menu_test {
 namespace {
@@ -116,7 +118,13 @@ void ExpectDialogLaidOut(const char* canvasName, const rn::Rect& whole) {
     ASSERT_NE(panel, nullptr);
     const rn::Rect panelRect = panel->gameObject().GetComponent<rn::RectTransform>()->WorldRect();
     EXPECT_TRUE(Inside(panelRect, whole)) << "the panel leaves the screen";
-    const std::vector<rn::Transform*>& parts = panel->children();
+    // What is hidden covers nothing.
+    std::vector<rn::Transform*> parts;
+    for (rn::Transform* part : panel->children()) {
+        if (part->gameObject().activeSelf()) {
+            parts.push_back(part);
+        }
+    }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const rn::Rect rect = parts[i]->gameObject().GetComponent<rn::RectTransform>()->WorldRect();
         const std::string& name = parts[i]->gameObject().name();
@@ -141,6 +149,11 @@ TEST_F(MenuLayout, TheGemShopAndTheDeleteQuestionFitEveryScreenShape) {
         const rn::Rect whole{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
         ExpectDialogLaidOut("BuyGemsCanvas", whole);
         ExpectDialogLaidOut("DeleteQuestion", whole);
+        // With the free offer hidden, the Buy button stands alone in the middle of the dialog.
+        rn::Transform& panel = *rn::GameObject::Find("BuyGemsCanvas")->transform().Find("Panel");
+        ASSERT_FALSE(panel.Find("Free")->gameObject().activeSelf());
+        EXPECT_NEAR(panel.Find("Buy")->gameObject().GetComponent<rn::RectTransform>()->WorldRect().center().x,
+                    panel.gameObject().GetComponent<rn::RectTransform>()->WorldRect().center().x, 1.0f);
     }
 }
 
@@ -161,6 +174,28 @@ TEST_F(MenuLayout, OnAPhoneHeldUprightTheLevelPanelTakesMostOfTheWidthAndTurnsBa
         canvas->LayOut();
     }
     EXPECT_LT(RectOf("LevelPanel").center().x, sideways.width / 2.0f) << "back at the left of the stage";
+}
+
+TEST_F(MenuLayout, ALevelButtonsNumberStaysClearOfItsPadlock) {
+    for (const int number : {10, 28, 30}) {
+        SCOPED_TRACE(number);
+        rn::GameObject* button = MakeLevelButton();
+        rn::Text& label = *button->transform().Find("Label")->gameObject().GetComponent<rn::Text>();
+        label.SetText("<size=200%>" + std::to_string(number) + "</size>\nLevel");
+        rn::RectTransform& labelPlace = *label.GetComponent<rn::RectTransform>();
+        const rn::Rect lock =
+            button->transform().Find("Lock")->gameObject().GetComponent<rn::RectTransform>()->WorldRect();
+        // Glyphs are placed in the label's own units about its middle.
+        const rn::Rect world = labelPlace.WorldRect();
+        const float scale = world.width / labelPlace.rect().width;
+        const glm::vec2 middle = world.center();
+        for (const rn::LaidGlyph& glyph : label.Layout().glyphs) {
+            const rn::Rect quad{middle.x + glyph.quad.x * scale, middle.y + glyph.quad.y * scale,
+                                glyph.quad.width * scale, glyph.quad.height * scale};
+            EXPECT_FALSE(Overlap(quad, lock)) << "a figure of " << number << " runs into the padlock";
+        }
+        rn::Destroy(button);
+    }
 }
 
 }  // namespace

@@ -46,12 +46,10 @@ std::string MenuVisitScript() {
 // obstacle away, and a third purchase that must reach the disk.
 std::string PurchasesScript() {
     nlohmann::json steps = nlohmann::json::array();
-    // The shop's button by its place: the scroll page has one named "Buy" too.
+    // The shop's button by its address: the scroll page has one named "Buy" too.
     const auto buy = [&steps] {
         steps.push_back({{"click", "MoreGems"}});
-        steps.push_back({{"pointer", {527, 233}}});
-        steps.push_back({{"waitFrames", 3}});
-        steps.push_back({{"press", "<Mouse>/leftButton"}});
+        steps.push_back({{"click", "BuyGemsCanvas/Buy"}});
     };
     steps.push_back({{"waitForScene", "MenuScene"}});
     steps.push_back({{"wait", 2}});

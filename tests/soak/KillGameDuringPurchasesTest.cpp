@@ -33,16 +33,14 @@ SaveObject RichReturningPlayer() {
 }
 
 // The menu's gem purchase over and over, each one saved by the game as a player's would be. The
-// shop's button is clicked by its place on the screen: the scroll page has one named "Buy" too.
+// shop's button is clicked by its address: the scroll page has one named "Buy" too.
 std::string BuyGemsScript() {
     nlohmann::json steps = nlohmann::json::array();
     steps.push_back({{"waitForScene", "MenuScene"}});
     steps.push_back({{"wait", 2}});
     for (int purchase = 0; purchase < kPurchasesPerRun; ++purchase) {
         steps.push_back({{"click", "MoreGems"}});
-        steps.push_back({{"pointer", {527, 233}}});
-        steps.push_back({{"waitFrames", 3}});
-        steps.push_back({{"press", "<Mouse>/leftButton"}});
+        steps.push_back({{"click", "BuyGemsCanvas/Buy"}});
     }
     return nlohmann::json{{"clock", kClock}, {"screen", {1280, 720}}, {"steps", steps}}.dump(1);
 }

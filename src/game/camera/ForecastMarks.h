@@ -33,9 +33,6 @@ public:
     std::shared_ptr<rn::Texture> missSprite;
     float size = 1.0f;  // world units across
 
-    // The marks shown now, for tests and the layout checks.
-    int shown() const { return shown_; }
-
 protected:
     void LateUpdate() override;
 

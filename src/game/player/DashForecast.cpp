@@ -102,8 +102,7 @@ void DashForecast::RunLegs(const DashBody& body, const glm::vec3& feet, const st
         GuardsInReach(body, leg.stretch, found_);
         for (EnemyController* guard : found_) {
             AddStrike(*guard, guard->transform().position(),
-                      clock + SecondsInto(leg, FirstReach(body, leg.stretch, *guard), ease), false,
-                      Certainty::Sure);
+                      clock + SecondsInto(leg, FirstReach(body, leg.stretch, *guard), ease), Certainty::Sure);
         }
         if (end_ == End::BearTrap) {
             // The trap pulls the ninja to its middle, where his blade still reaches.
@@ -111,7 +110,7 @@ void DashForecast::RunLegs(const DashBody& body, const glm::vec3& feet, const st
             const Stretch caught{{middle.x, feet.y, middle.z}, leg.stretch.direction, 0.0f, 0.0f};
             GuardsInReach(body, caught, found_);
             for (EnemyController* guard : found_) {
-                AddStrike(*guard, guard->transform().position(), clock + leg.seconds, false, Certainty::Sure);
+                AddStrike(*guard, guard->transform().position(), clock + leg.seconds, Certainty::Sure);
             }
             legEnds_.push_back(caught.start);
             return;
@@ -153,7 +152,7 @@ float DashForecast::FirstReach(const DashBody& body, const Stretch& stretch, con
     return high;
 }
 
-void DashForecast::AddStrike(EnemyController& guard, const glm::vec3& where, float seconds, bool walking,
+void DashForecast::AddStrike(EnemyController& guard, const glm::vec3& where, float seconds,
                              Certainty certainty) {
     if (Listed(guard)) {
         return;
@@ -166,12 +165,12 @@ void DashForecast::AddStrike(EnemyController& guard, const glm::vec3& where, flo
             continue;
         }
         if (shock.landsAt < seconds - kRace) {
-            shocked_.push_back({&guard, feet, walking, Certainty::Sure});
+            shocked_.push_back({&guard, feet, Certainty::Sure});
             return;
         }
         certainty = Certainty::Likely;
     }
-    strikes_.push_back({&guard, where, walking, certainty});
+    strikes_.push_back({&guard, where, certainty});
 }
 
 void DashForecast::ShocksRunning(const glm::vec3& feet) {
@@ -194,7 +193,7 @@ void DashForecast::ShockTheRest() {
         for (rn::Collider* collider : near) {
             auto* guard = collider->gameObject().GetComponent<EnemyController>();
             if (guard && !guard->Defeat && !Listed(*guard)) {
-                shocked_.push_back({guard, guard->transform().position(), false, Certainty::Sure});
+                shocked_.push_back({guard, guard->transform().position(), Certainty::Sure});
             }
         }
     }
@@ -251,10 +250,10 @@ void DashForecast::FollowWalkers(const DashBody& body, rn::Ease ease) {
             clock += leg.seconds;
         }
         if (closest <= kWalkMargin) {
-            AddStrike(*guard, struckAt, struckSeconds, true,
+            AddStrike(*guard, struckAt, struckSeconds,
                       closest <= -kWalkMargin ? Certainty::Sure : Certainty::Likely);
         } else if (onTheLineNow) {
-            walkedOff_.push_back({guard, guard->transform().position(), true, Certainty::Sure});
+            walkedOff_.push_back({guard, guard->transform().position(), Certainty::Sure});
         }
     }
 }

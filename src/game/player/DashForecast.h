@@ -25,7 +25,6 @@ public:
     struct Strike {
         rn::Ref<EnemyController> guard;
         glm::vec3 where{0.0f};  // the guard's feet when the blow lands
-        bool walking = false;
         Certainty certainty = Certainty::Sure;
     };
 
@@ -68,8 +67,7 @@ private:
     void ShocksRunning(const glm::vec3& feet);
     // Every guard in a shock's reach falls, struck or not.
     void ShockTheRest();
-    void AddStrike(EnemyController& guard, const glm::vec3& where, float seconds, bool walking,
-                   Certainty certainty);
+    void AddStrike(EnemyController& guard, const glm::vec3& where, float seconds, Certainty certainty);
     bool Listed(const EnemyController& guard) const;
     static float SecondsInto(const Leg& leg, float distance, rn::Ease ease);
     // Where along the stretch the blade first reaches the guard.

@@ -70,6 +70,10 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) { return ParsePositiveInt(v, "--frames", o.frames); }},
         {"--data-dir", "DIR", "keep saves and logs in DIR",
          [](Options& o, const std::string& v) {
+             // An empty folder would fall back to the player's own one, which a replay must not touch.
+             if (v.empty()) {
+                 return std::string("--data-dir needs a folder, not an empty text");
+             }
              return o.dataDir = v, o.dataDirChosen = true, std::string();
          }},
         {"--windowed", nullptr, "start in a window (the default)",

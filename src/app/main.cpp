@@ -11,6 +11,7 @@
 #include "ProgramStart.h"
 #include "RunSetup.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/DurableWrite.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/content/ContentFolder.h"
@@ -25,9 +26,12 @@
 
 namespace {
 
-int Refuse(const std::string& problem) {
+constexpr int kRefused = 2;
+constexpr int kDataFolderInUse = 3;
+
+int Refuse(const std::string& problem, int code = kRefused) {
     std::fprintf(stderr, "ricochet-ninja: %s\n", problem.c_str());
-    return 2;
+    return code;
 }
 
 // The stored record as the recording starts, so the replay starts from the same progress.
@@ -96,6 +100,18 @@ int main(int argc, char** argv) {
         }
     }
     std::string error;
+    std::optional<rn::DataFolderLock> folderLock;
+    switch (rn::DataFolderLock::Take(options.dataDir, folderLock, error)) {
+        case rn::DataFolderLock::Outcome::Taken:
+            rn::RemoveLeftoverTemporaries(options.dataDir / rn::SettingsStore::kFileName);
+            break;
+        case rn::DataFolderLock::Outcome::HeldByAnother:
+            return Refuse(error, kDataFolderInUse);
+        case rn::DataFolderLock::Outcome::Failed:
+            // A folder that cannot take the lock file cannot take a save either; the saves say so.
+            rn::LogWarning(error + "; running without the lock that keeps a second game off the folder");
+            break;
+    }
     const std::optional<rn::GameStart> start = rn::GameStartFrom(options, script ? &*script : nullptr, error);
     if (!start) {
         return Refuse(error);

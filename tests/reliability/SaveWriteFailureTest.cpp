@@ -11,6 +11,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "GemPurchases.h"
 #include "RunProcess.h"
 #include "TempFolder.h"
 #include "engine/storage/SettingsStore.h"
@@ -46,11 +47,7 @@ std::string MenuVisitScript() {
 // obstacle away, and a third purchase that must reach the disk.
 std::string PurchasesScript() {
     nlohmann::json steps = nlohmann::json::array();
-    // The shop's button by its address: the scroll page has one named "Buy" too.
-    const auto buy = [&steps] {
-        steps.push_back({{"click", "MoreGems"}});
-        steps.push_back({{"click", "BuyGemsCanvas/Buy"}});
-    };
+    const auto buy = [&steps] { AppendGemPurchases(steps, 1); };
     steps.push_back({{"waitForScene", "MenuScene"}});
     steps.push_back({{"wait", 2}});
     buy();

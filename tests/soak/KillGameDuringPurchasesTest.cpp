@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "GemPurchases.h"
 #include "TempFolder.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/menu/MenuUI.h"
@@ -32,16 +33,10 @@ SaveObject RichReturningPlayer() {
     return record;
 }
 
-// The menu's gem purchase over and over, each one saved by the game as a player's would be. The
-// shop's button is clicked by its address: the scroll page has one named "Buy" too.
+// The menu's gem purchase over and over.
 std::string BuyGemsScript() {
-    nlohmann::json steps = nlohmann::json::array();
-    steps.push_back({{"waitForScene", "MenuScene"}});
-    steps.push_back({{"wait", 2}});
-    for (int purchase = 0; purchase < kPurchasesPerRun; ++purchase) {
-        steps.push_back({{"click", "MoreGems"}});
-        steps.push_back({{"click", "BuyGemsCanvas/Buy"}});
-    }
+    nlohmann::json steps = {{{"waitForScene", "MenuScene"}}, {{"wait", 2}}};
+    AppendGemPurchases(steps, kPurchasesPerRun);
     return nlohmann::json{{"clock", kClock}, {"screen", {1280, 720}}, {"steps", steps}}.dump(1);
 }
 

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -136,17 +140,36 @@ TEST(SettingsStore, FailedWriteLeavesTheOldFileAsItWas) {
         ASSERT_TRUE(store.Save());
     }
     const std::string before = ReadFile(folder / "settings.json");
-    SettingsStore store(folder.Path());
-    store.SetString("QornSaveData", "new");
-    // The temporary file's place is taken, so the write cannot even begin.
-    fs::create_directory(folder / "settings.json.tmp");
-    fs::create_directory(folder / "settings.json.tmp" / "inside");
+    // A full disk, in a child so the limit stays there.
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &none);
+        SettingsStore store(folder.Path());
+        store.SetString("QornSaveData", "new");
+        _exit(store.Save() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the save must report the failure";
+    EXPECT_EQ(ReadFile(folder / "settings.json"), before);
+    EXPECT_THAT(FilesStartingWith(folder.Path(), "settings.json"), SizeIs(1)) << "no temporary file left";
+}
+
+TEST(SettingsStore, APathThatIsNotAFileStaysAndNothingIsSaved) {
+    TempFolder folder;
+    fs::create_directory(folder / "settings.json");
     LogCapture capture;
+    SettingsStore store(folder.Path());
+    store.SetString("QornSaveData", "{}");
 
     EXPECT_FALSE(store.Save());
-    EXPECT_THAT(capture.lines, SizeIs(1));
-    EXPECT_EQ(ReadFile(folder / "settings.json"), before);
-    EXPECT_TRUE(fs::exists(folder / "settings.json.tmp" / "inside"));
+    EXPECT_FALSE(store.Save());
+    ASSERT_THAT(capture.lines, SizeIs(1)) << "said once";
+    EXPECT_THAT(capture.lines[0], HasSubstr("is a folder, not a regular file; it is left where it is"));
+    EXPECT_TRUE(fs::is_directory(folder / "settings.json"));
+    EXPECT_THAT(FilesStartingWith(folder.Path(), "settings.json"), SizeIs(1));
 }
 
 TEST(SettingsStore, FileIsAJsonObjectOfTexts) {

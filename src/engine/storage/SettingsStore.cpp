@@ -1,16 +1,13 @@
 #include "engine/storage/SettingsStore.h"
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DurableWrite.h"
 #include "engine/storage/JsonReader.h"
+#include "engine/storage/RegularFile.h"
 #include "engine/storage/StorageSync.h"
 
 namespace rn {
@@ -49,20 +46,10 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
     return candidate;
 }
 
-// Reads the file into `values`; returns the problem, or an empty text when it was read.
-std::string ReadSettingsFile(const std::filesystem::path& file,
-                             std::map<std::string, std::string, std::less<>>& values) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::string("cannot open it: ") + std::strerror(errno);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return "cannot read it";
-    }
+// Parses the file's text into `values`; returns the problem, or an empty text when it is a store.
+std::string ParseSettings(const std::string& text, std::map<std::string, std::string, std::less<>>& values) {
     std::string syntaxError;
-    const std::optional<nlohmann::json> document = ParseJson(text.str(), syntaxError);
+    const std::optional<nlohmann::json> document = ParseJson(text, syntaxError);
     if (!document) {
         return "not JSON: " + syntaxError;
     }
@@ -86,13 +73,20 @@ SettingsStore::SettingsStore(std::filesystem::path folder) : file_(std::move(fol
 
 void SettingsStore::LoadFile() {
     std::error_code error;
-    const auto status = std::filesystem::symlink_status(file_, error);
-    if (!std::filesystem::exists(status)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file_, error))) {
         return;
     }
-    std::string problem = std::filesystem::is_regular_file(std::filesystem::status(file_, error))
-                              ? ReadSettingsFile(file_, values_)
-                              : std::string("it is not a regular file");
+    const FileRead read = ReadRegularFile(file_, kMaxTextFileBytes);
+    if (read.failure == FileReadFailure::CannotOpen || read.failure == FileReadFailure::CannotRead ||
+        read.failure == FileReadFailure::NotRegular) {
+        // Not the file's fault: moving it would hide a record the player may get back (a file
+        // owned by root after one run with sudo), and writing a fresh one beside it would bury it.
+        cannotReadReason_ = read.problem;
+        LogError("settings file " + file_.string() + " " + read.problem +
+                 "; it is left where it is and the game runs without saving");
+        return;
+    }
+    const std::string problem = read.contents ? ParseSettings(*read.contents, values_) : read.problem;
     if (problem.empty()) {
         return;
     }
@@ -144,6 +138,9 @@ void SettingsStore::DeleteKey(std::string_view key) {
 }
 
 bool SettingsStore::Save() {
+    if (cannotReadReason_) {
+        return false;  // said once at the start
+    }
     if (unreadableProblem_ && !MoveUnreadableFileAside(*unreadableProblem_)) {
         return false;
     }

@@ -13,6 +13,7 @@
 #include "game/hud/Analytics.h"
 #include "game/hud/HudIcons.h"
 #include "game/hud/HudLabels.h"
+#include "game/save/SaturatingAdd.h"
 #include "game/save/SaveController.h"
 
 namespace {
@@ -106,9 +107,9 @@ void UIUpdateManager::TakeRecord(const SaveObject& record, bool refillCounters) 
         SetLabel(combo, "");
     }
     // The totals shown include what this level has earned so far.
-    allCoins = record.coins + coinsReward;
+    allCoins = SaturatingAdd(record.coins, coinsReward);
     SetLabel(coins, std::to_string(allCoins));
-    gem = record.allGems + gemsReward;
+    gem = SaturatingAdd(record.allGems, gemsReward);
     SetLabel(gems, std::to_string(gem));
 
     const bool fill = refillCounters || firstTaking;
@@ -130,7 +131,7 @@ void UIUpdateManager::TakeRecord(const SaveObject& record, bool refillCounters) 
             kunaiCount = record.maxKunai;
             bombCount = record.maxSmokeBomb;
         }
-        currentLevel = record.currentLevel + 1;
+        currentLevel = SaturatingAdd(record.currentLevel, 1);
         const rn::Canvas* ui = canvasUI.Get();
         if (!ui || !ui->enabled()) {
             SetLabel(combo, "Level " + std::to_string(currentLevel));

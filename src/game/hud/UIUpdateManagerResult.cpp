@@ -17,6 +17,7 @@
 #include "game/hud/HudLabels.h"
 #include "game/hud/Palette.h"
 #include "game/hud/UIUpdateManager.h"
+#include "game/save/SaturatingAdd.h"
 #include "game/save/SaveController.h"
 
 namespace {
@@ -35,7 +36,7 @@ void SetCanvasEnabled(const rn::Ref<rn::Canvas>& canvas, bool enabled) {
 
 // Opens the level after the record's current one and makes it the current one.
 void AdvanceLevel(SaveObject& record) {
-    record.currentLevel += 1;
+    AddTo(record.currentLevel, 1);
     if (!record.FindLevelInfo(record.currentLevel)) {
         record.UpdateLevelList(record.currentLevel, 0, false, false);
     }
@@ -200,8 +201,8 @@ void UIUpdateManager::Next() {
 
 void UIUpdateManager::SaveResult() {
     SaveObject& record = SaveController::saveObject;
-    record.coins += coinsReward;
-    record.allGems += gemsReward;
+    AddTo(record.coins, coinsReward);
+    AddTo(record.allGems, gemsReward);
     ReportTask(record, std::string(DailyTaskName(DailyTask::Stars)), stars);
     ReportTask(record, std::string(DailyTaskName(DailyTask::Gems)), gemsReward);
     ReportTask(record, std::string(DailyTaskName(DailyTask::Enemies)), enemysDefeat);

@@ -11,6 +11,7 @@
 #include "game/frame/EventSender.h"
 #include "game/frame/GameClock.h"
 #include "game/menu/RewardFlight.h"
+#include "game/save/SaturatingAdd.h"
 #include "game/save/SaveController.h"
 
 namespace {
@@ -69,7 +70,7 @@ void DailyBonus::GiveDailyReward() {
     SaveObject& record = SaveController::saveObject;
     record.lastDailyBonusDate = currentDate;
     record.consecutiveDays = streak_;
-    record.coins += reward;
+    AddTo(record.coins, reward);
     rn::Log("Ежедневная " + std::to_string(reward) + " награда получена!");
     EventSender::saveData.Raise();
 }

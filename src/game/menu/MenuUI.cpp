@@ -16,6 +16,7 @@
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/menu/PurchaseRefusal.h"
+#include "game/save/SaturatingAdd.h"
 #include "game/save/SaveController.h"
 
 namespace {
@@ -123,8 +124,8 @@ void MenuUI::BuyGems() {
         return;
     }
     EventSender::receiveUISound.Raise(SoundTipe::Coins);
-    record.coins -= kGemsPrice;
-    record.allGems += gemsForAd;
+    AddTo(record.coins, -kGemsPrice);
+    AddTo(record.allGems, gemsForAd);
     ReportGems(record);
     EventSender::saveData.Raise();
     rn::Log("Кристаллы куплены!");
@@ -141,7 +142,7 @@ void MenuUI::GetFreeCrystals(AdRewardTipe tipe) {
         return;
     }
     SaveObject& record = SaveController::saveObject;
-    record.allGems += gemsForAd;
+    AddTo(record.allGems, gemsForAd);
     ReportGems(record);
     EventSender::saveData.Raise();
     rn::Log("Кристаллы получены!");

@@ -3,6 +3,7 @@
 #include "game/frame/EventSender.h"
 #include "game/frame/SingleInstance.h"
 #include "game/menu/ScrollContainer.h"
+#include "game/save/SaturatingAdd.h"
 #include "game/save/SaveController.h"
 
 namespace {
@@ -28,16 +29,16 @@ void UpgradeCharacteristic(SaveObject& record, ScrollsName scroll) {
             record.stealthDistance -= 0.1f;
             break;
         case ScrollsName::Attack:
-            record.jumps += 1;
+            AddTo(record.jumps, 1);
             break;
         case ScrollsName::Reflections:
-            record.maxReflections += 1;
+            AddTo(record.maxReflections, 1);
             break;
         case ScrollsName::Knife:
-            record.maxKunai += 1;
+            AddTo(record.maxKunai, 1);
             break;
         case ScrollsName::SmokeBomb:
-            record.maxSmokeBomb += 1;
+            AddTo(record.maxSmokeBomb, 1);
             break;
     }
 }
@@ -89,14 +90,14 @@ void ScrollUpgradeManager::BuyScrollUpDate(ScrollsName name, int currentPrice) {
             return;
         }
         UpgradeCharacteristic(record, scrollsName);
-        record.allGems -= currentPrice;
+        AddTo(record.allGems, -currentPrice);
         record.UpgradeScroll(scrollsName);
     } else {
         if (record.coins < currentPrice) {
             Refuse();
             return;
         }
-        record.coins -= currentPrice;
+        AddTo(record.coins, -currentPrice);
         record.UnLockScroll(scrollsName, BaseUpgradePrice());
     }
     Announce(scrollsName);
@@ -138,7 +139,7 @@ void ScrollUpgradeManager::SetNewParam() {
     SaveObject& record = Record();
     UpgradeCharacteristic(record, scrollsName);
     if (!freeScroll) {
-        record.allGems -= scrollUpdatePrice;
+        AddTo(record.allGems, -scrollUpdatePrice);
     }
     record.UpgradeScroll(scrollsName);
     Announce(scrollsName);

@@ -10,6 +10,7 @@
 #include "game/frame/EventSender.h"
 #include "game/menu/ButtonAnimation.h"
 #include "game/menu/RewardFlight.h"
+#include "game/save/SaturatingAdd.h"
 #include "game/save/SaveController.h"
 
 namespace {
@@ -99,7 +100,7 @@ void TaskRoot::GetRewardForTask() {
     const bool inGems = entry->rewardTipe <= kLastGemTipe;
     FlyRewardIcons(inGems ? IconTipe::Gem : IconTipe::Coin, amount, gameObject());
     SaveObject& record = SaveController::saveObject;
-    (inGems ? record.allGems : record.coins) += amount;
+    AddTo(inGems ? record.allGems : record.coins, amount);
     record.UpdateTasklList(currentTaskName, 0);
     EventSender::saveData.Raise();
 }

@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "RunProcess.h"
+#include "game/save/SaturatingAdd.h"
+
+namespace rn::test {
+namespace {
+
+TEST(SaturatingAdd, StopsAtTheEdgesOfInt) {
+    EXPECT_EQ(SaturatingAdd(INT_MAX, 48), INT_MAX);
+    EXPECT_EQ(SaturatingAdd(INT_MAX - 1, 1), INT_MAX);
+    EXPECT_EQ(SaturatingAdd(INT_MIN, -50), INT_MIN);
+    EXPECT_EQ(SaturatingAdd(INT_MIN, INT_MAX), -1);
+    EXPECT_EQ(SaturatingAdd(-5, 3), -2);
+}
+
+struct EdgeRun {
+    const char* name;
+    const char* fixture;  // a play script that pays a reward onto a record near INT_MAX
+    const char* count;
+};
+
+class RecordAtTheEdges : public ::testing::TestWithParam<EdgeRun> {};
+
+// The script's own expectation matches numbers loosely, so the stored record is read exactly too.
+TEST_P(RecordAtTheEdges, RewardsStopAtTheLargestCountInsteadOfWrapping) {
+    const std::string script = std::string(RN_SOURCE_DIR "/tests/reliability/fixtures/") + GetParam().fixture;
+    const ProcessResult run = RunGame({"--headless", "--dump-save", "--replay", script});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const nlohmann::json record = nlohmann::json::parse(run.out.substr(0, run.out.find('\n')));
+    EXPECT_EQ(record.at(GetParam().count), INT_MAX);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, RecordAtTheEdges,
+    ::testing::Values(EdgeRun{"DailyBonus", "daily-bonus-on-full-purse.play.json", "coins"},
+                      EdgeRun{"BoughtGems", "gems-bought-on-full-purse.play.json", "allGems"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace rn::test

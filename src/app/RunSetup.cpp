@@ -1,10 +1,9 @@
 #include "RunSetup.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "engine/storage/RegularFile.h"
 #include "game/content/LevelCatalogue.h"
 #include "game/content/LevelFileOverride.h"
 #include "game/content/LevelParser.h"
@@ -22,15 +21,13 @@ std::string Lines(const std::vector<std::string>& problems) {
 }
 
 std::optional<SaveObject> ReadSaveFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
+    const FileRead read = ReadRegularFile(file, kMaxTextFileBytes);
+    if (!read.contents) {
+        error = file.string() + ": " + read.problem;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::vector<std::string> problems;
-    std::optional<SaveObject> record = SaveObjectFromJson(text.str(), problems);
+    std::optional<SaveObject> record = SaveObjectFromJson(*read.contents, problems);
     if (!record) {
         for (std::string& problem : problems) {
             problem = file.string() + ": " + problem;

@@ -143,12 +143,15 @@ TEST(NavMeshBuild, BadInputIsRefusedWithAReason) {
     ragged.walkableIndices = {0, 1};
     NavBuildInput carvedAway = Floor(4.0f);
     carvedAway.AddObstacleBox({0, 1, 0}, {3, 1, 3});
+    NavBuildInput strip;
+    strip.AddWalkableBox({0.0f, -0.5f, 0.0f}, {5.0f, 0.5f, 0.005f});
     NavBuildSettings flatCells;
     flatCells.cellHeight = 0.0f;
     for (const Case& c :
          {Case{NavBuildInput{}, {}, "no walkable triangles"}, Case{outOfRange, {}, "index 3 is out of range"},
           Case{ragged, {}, "multiple of three"}, Case{carvedAway, {}, "nothing walkable"},
-          Case{Floor(4.0f), flatCells, "must be positive"}, Case{Floor(1000.0f), {}, "5000 x 5000 cells"}}) {
+          Case{Floor(4.0f), flatCells, "must be positive"}, Case{Floor(1000.0f), {}, "5000 x 5000 cells"},
+          Case{strip, {}, "narrower than one cell"}}) {
         std::string error;
         EXPECT_EQ(NavMesh::Build(c.input, c.settings, error), nullptr) << c.reason;
         EXPECT_THAT(error, ::testing::HasSubstr(c.reason));

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "TempFolder.h"
 #include "game/content/LevelParser.h"
@@ -9,6 +10,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -43,8 +45,31 @@ protected:
     TempFolder folder;
 };
 
+std::string Rows(std::size_t rows, std::size_t columns) {
+    std::string text = "[";
+    for (std::size_t row = 0; row < rows; ++row) {
+        text += (row ? ", \"" : "\"") + std::string(columns, '#') + "\"";
+    }
+    return text + "]";
+}
+
+// Guards on a grid a hundred wide, `spacing` apart.
+std::string Guards(std::size_t count, double spacing) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < count; ++i) {
+        text += (i ? ", " : "") + std::string(R"({"position": [)") + std::to_string(i % 100 * spacing) +
+                ", 0, " + std::to_string(i / 100 * spacing) + "]}";
+    }
+    return text + "]";
+}
+
+const std::string kGuard = R"("guards": [{"position": [2, 0, 2]}])";
+
 TEST_P(HostileLevel, IsRefusedWithErrorsNamingTheFile) {
     WriteFile(folder / "not-a-picture.png", "GIF89a but not really");
+    // A 74-byte PNG whose header claims 18900 × 18900 pixels: a gigabyte once decoded.
+    std::filesystem::copy_file(RN_SOURCE_DIR "/tests/reliability/fixtures/18900x18900.png",
+                               folder / "huge.png");
     const LevelLoad load = ParseLevel(GetParam().text, folder.Path(), "bad.json");
     EXPECT_FALSE(load.level);
     EXPECT_THAT(load.errors, Not(IsEmpty()));
@@ -95,17 +120,62 @@ INSTANTIATE_TEST_SUITE_P(
                     Level(R"("generators": [{"ground": 0, "picture": "not-a-picture.png"}])"),
                     "/generators/0/picture: cannot read"},
         HostileFile{"PictureMissing", Level(R"("generators": [{"ground": 0, "picture": "gone.png"}])"),
-                    "/generators/0/picture: cannot read"}));
+                    "/generators/0/picture: cannot read"},
+        HostileFile{"PictureOfTooManyPixels",
+                    Level(kGuard + R"(, "generators": [{"ground": 0, "picture": "huge.png"}])"),
+                    "/generators/0/picture: 18900 x 18900 cells, more than the 4096"},
+        HostileFile{"PictureIsAFolder", Level(kGuard + R"(, "generators": [{"ground": 0, "picture": "."}])"),
+                    "/generators/0/picture: cannot read"},
+        HostileFile{"MapOfTooManyCells",
+                    Level(kGuard + R"(, "generators": [{"ground": 0, "map": )" + Rows(300, 300) + "}]"),
+                    "/generators/0/map: 300 x 300 cells, more than the 4096"},
+        HostileFile{"GeneratorsPlacingTooMany",
+                    Level(kGuard + R"(, "generators": [{"ground": 0, "map": )" + Rows(40, 40) + "}]"),
+                    "/generators: would place 1600 objects, more than the 1024"},
+        HostileFile{"GroundThinnerThanANavigationCell",
+                    R"({"environment": "Day", "ground": [{"position": [0, 0, 0], "size": [10, 1, 0.01]}], )" +
+                        kGuard + "}",
+                    "/ground/0/size: a ground piece must be at least 0.2 wide and deep"},
+        HostileFile{"NoGuards", Level(""), "/guards: a level needs at least one guard"},
+        HostileFile{"TenThousandGuardsStacked", Level("\"guards\": " + Guards(10000, 0.1)),
+                    "/guards: 10000 guards, more than the 50"},
+        HostileFile{"GuardsStackedClose", Level("\"guards\": " + Guards(2, 0.1)),
+                    "/guards/1/position: stands within 1 of guard 0"},
+        HostileFile{"TooManyPieces",
+                    Level(kGuard + ", \"lanterns\": [" + Repeat(R"({"position": [0, 0, 0]}, )", 2500) +
+                          R"({"position": [0, 0, 0]}])"),
+                    "pieces, more than the 2000"}));
 
-TEST(HostileLevelFile, ThatIsAFolderOrMissingIsRefusedByName) {
-    TempFolder folder;
-    std::filesystem::create_directory(folder / "05.json");
-    for (const std::filesystem::path& file : {folder / "05.json", folder / "06.json"}) {
-        const LevelLoad load = LoadLevelFile(file);
-        EXPECT_FALSE(load.level);
-        EXPECT_THAT(load.errors, Contains(StartsWith(file.string() + ": ")));
+// A FIFO would block the open for ever, /dev/zero would be read until memory runs out.
+struct NotAFile {
+    const char* name;
+    const char* problem;
+};
+
+class PathThatIsNotAFile : public ::testing::TestWithParam<NotAFile> {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directory(folder / "folder");
+        ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+        std::filesystem::create_symlink("/dev/zero", folder / "zero");
     }
+    std::filesystem::path Path() const { return folder / GetParam().name; }
+    TempFolder folder;
+};
+
+TEST_P(PathThatIsNotAFile, IsRefusedAsALevelOrScriptSayingWhatItIs) {
+    const std::string expected = Path().string() + ": " + GetParam().problem;
+    EXPECT_THAT(LoadLevelFile(Path()).errors, ElementsAre(expected));
+    EXPECT_THAT(LoadPlayScriptFile(Path()).errors, ElementsAre(expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, PathThatIsNotAFile,
+                         ::testing::Values(NotAFile{"folder", "is a folder, not a regular file"},
+                                           NotAFile{"fifo", "is a FIFO, not a regular file"},
+                                           NotAFile{"zero", "is a character device, not a regular file"},
+                                           NotAFile{"missing",
+                                                    "cannot be opened: No such file or directory"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class HostileScript : public ::testing::TestWithParam<HostileFile> {};
 
@@ -134,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileFile{"DeepNesting", "{\"steps\": [" + Repeat("[", 100000) + Repeat("]", 100000) + "]}",
                     "/steps/0"},
         HostileFile{"VeryLongVerb", "{\"steps\": [{\"" + Repeat("v", 1 << 20) + "\": 1}]}", "/steps/0"},
-        HostileFile{"InvalidUtf8", "{\"note\": \"\xc3\x28\", \"steps\": []}", "UTF-8"}));
+        HostileFile{"InvalidUtf8", "{\"note\": \"\xc3\x28\", \"steps\": []}", "UTF-8"},
+        HostileFile{"HugeScreen", R"({"screen": [1e10, 1e10], "steps": []})",
+                    "/screen: at most 16384 pixels"}));
 
 }  // namespace
 }  // namespace rn::test

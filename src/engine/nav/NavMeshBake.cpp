@@ -166,6 +166,11 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, const NavBui
     const int triangleCount = static_cast<int>(input.walkableIndices.size() / 3);
     rcCalcBounds(vertices, vertexCount, config.bmin, config.bmax);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    // Recast rasterises out of bounds into a grid with no column or no row.
+    if (config.width < 1 || config.height < 1) {
+        error = "the walkable ground is narrower than one cell of " + std::to_string(config.cs) + " units";
+        return nullptr;
+    }
     if (static_cast<double>(config.width) * config.height > kMaxGridCells) {
         error = "the ground spans " + std::to_string(config.width) + " x " + std::to_string(config.height) +
                 " cells, more than one mesh may hold; use a larger cell size";

@@ -2,11 +2,10 @@
 
 #include <stb_image.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/LoadStages.h"
 #include "engine/storage/JsonReader.h"
+#include "engine/storage/RegularFile.h"
+#include "game/content/LevelLimits.h"
 
 using rn::JsonReader;
 using rn::ParseJson;
@@ -128,10 +127,40 @@ bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& 
     return baseEnd == base.end();
 }
 
-// Reads a picture into grey values, bottom row first, as the generator counts rows.
+bool WithinCellLimit(const JsonReader& item, std::string_view key, int width, int height) {
+    if (static_cast<long long>(width) * height <= level_limits::kMaxGeneratorCells) {
+        return true;
+    }
+    item.ErrorAt(key, std::to_string(width) + " x " + std::to_string(height) + " cells, more than the " +
+                          std::to_string(level_limits::kMaxGeneratorCells) + " a generator may have");
+    return false;
+}
+
+// Reads a picture into grey values, bottom row first, as the generator counts rows. Its size is
+// checked before it is decoded: a small file may unpack to gigabytes.
 bool ReadPicture(const JsonReader& item, const std::filesystem::path& file, GeneratorSetup& generator) {
+    constexpr std::size_t kMaxPictureBytes = 4u << 20;
+    const rn::FileRead read = rn::ReadRegularFile(file, kMaxPictureBytes);
+    if (!read.contents) {
+        item.ErrorAt("picture", "cannot read " + file.string() + ": it " + read.problem);
+        return false;
+    }
+    static constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+    if (!read.contents->starts_with(kPngSignature)) {
+        item.ErrorAt("picture", "cannot read " + file.string() + ": not a PNG picture");
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(read.contents->data());
+    const int length = static_cast<int>(read.contents->size());
     int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 3);
+    if (!stbi_info_from_memory(bytes, length, &width, &height, &channels)) {
+        item.ErrorAt("picture", "cannot read " + file.string() + ": " + stbi_failure_reason());
+        return false;
+    }
+    if (!WithinCellLimit(item, "picture", width, height)) {
+        return false;
+    }
+    unsigned char* pixels = stbi_load_from_memory(bytes, length, &width, &height, &channels, 3);
     if (!pixels) {
         item.ErrorAt("picture", "cannot read " + file.string() + ": " + stbi_failure_reason());
         return false;
@@ -162,6 +191,9 @@ void ReadTextMap(const JsonReader& item, GeneratorSetup& generator) {
     }
     if (rows.empty() || rows[0].empty()) {
         item.ErrorAt("map", "needs at least one row with at least one cell");
+        return;
+    }
+    if (!WithinCellLimit(item, "map", static_cast<int>(rows[0].size()), static_cast<int>(rows.size()))) {
         return;
     }
     generator.width = static_cast<int>(rows[0].size());
@@ -275,6 +307,7 @@ LevelLoad ParseLevel(std::string_view text, const std::filesystem::path& folder,
     for (const JsonReader& item : root.Array("prompts")) {
         level.prompts.push_back(ReadPrompt(item));
     }
+    CheckLevelLimits(level, errors);
     for (std::string& error : errors) {
         result.errors.push_back(fileName + ": " + error);
     }
@@ -285,17 +318,16 @@ LevelLoad ParseLevel(std::string_view text, const std::filesystem::path& folder,
 }
 
 LevelLoad LoadLevelFile(const std::filesystem::path& file) {
-    std::ostringstream text;
+    rn::FileRead read;
     {
-        rn::StageTimer read("read");
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            LevelLoad result;
-            result.errors.push_back(file.string() + ": cannot be opened");
-            return result;
-        }
-        text << in.rdbuf();
+        rn::StageTimer timer("read");
+        read = rn::ReadRegularFile(file, rn::kMaxTextFileBytes);
+    }
+    if (!read.contents) {
+        LevelLoad result;
+        result.errors.push_back(file.string() + ": " + read.problem);
+        return result;
     }
     rn::StageTimer validate("validate");
-    return ParseLevel(text.str(), file.parent_path(), file.string());
+    return ParseLevel(*read.contents, file.parent_path(), file.string());
 }

@@ -1,6 +1,7 @@
 #include "game/level/FieldLoad.h"
 
 #include "game/content/LevelParser.h"
+#include "game/level/LevelGenerator.h"
 #include "game/scenes/FieldTemplate.h"
 
 FieldLoad LoadField(const std::filesystem::path& file) {
@@ -11,9 +12,20 @@ FieldLoad LoadField(const std::filesystem::path& file) {
         if (!level.level) {
             result.errors = std::move(level.errors);
         } else {
-            rn::StageTimer build("build objects");
-            result.field = rn::Instantiate(FieldTemplate(std::move(*level.level)), glm::vec3(0.0f),
-                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            {
+                rn::StageTimer build("build objects");
+                result.field = rn::Instantiate(FieldTemplate(std::move(*level.level)), glm::vec3(0.0f),
+                                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            }
+            const std::vector<LevelGenerator*> generators =
+                result.field ? result.field->GetComponentsInChildren<LevelGenerator>(true)
+                             : std::vector<LevelGenerator*>();
+            if (!generators.empty()) {
+                rn::StageTimer generate("generate");
+                for (LevelGenerator* generator : generators) {
+                    generator->GenerateLevel();
+                }
+            }
         }
     }
     return result;

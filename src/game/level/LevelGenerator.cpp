@@ -3,13 +3,14 @@
 #include "engine/render/MeshRenderer.h"
 
 void LevelGenerator::GenerateLevel() {
-    if (!ground || !colorMap || !objectTemplate) {
+    if (generated_ || !ground || !colorMap || !objectTemplate) {
         return;
     }
     const auto* renderer = ground->GetComponent<rn::Renderer>();
     if (!renderer) {
         return;
     }
+    generated_ = true;
     const rn::Aabb area = renderer->bounds();
     const glm::vec3 size = area.size();
     const glm::vec3 p = ground->transform().position();

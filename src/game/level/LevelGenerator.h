@@ -17,8 +17,13 @@ public:
     float threshold = 0.1f;
     glm::vec3 offset{0.0f};
 
+    // Places the copies once; later calls do nothing. The level load calls it, so its time counts
+    // toward the load, and Start catches a generator made some other way.
     void GenerateLevel();
 
 protected:
     void Start() override { GenerateLevel(); }
+
+private:
+    bool generated_ = false;
 };

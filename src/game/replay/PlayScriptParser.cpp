@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <limits>
-#include <sstream>
 
 #include "engine/core/Quoted.h"
 #include "engine/storage/JsonReader.h"
+#include "engine/storage/RegularFile.h"
 #include "game/content/LevelFileOverride.h"
 #include "game/replay/ControlPaths.h"
 #include "game/replay/EnumNames.h"
@@ -458,9 +457,15 @@ void ReadStart(const JsonReader& root, PlayScript& script, const std::filesystem
         script.seed = static_cast<std::uint32_t>(root.Integer("seed", 0, 0, std::numeric_limits<int>::max()));
     }
     if (root.Has("screen")) {
-        const glm::vec2 size = root.Vec2("screen", glm::vec2(1280.0f, 720.0f));
+        // Beyond what any window or framebuffer can be, and past int once converted.
+        constexpr float kLargestSide = 16384.0f;
+        glm::vec2 size = root.Vec2("screen", glm::vec2(1280.0f, 720.0f));
         if (size.x < 1.0f || size.y < 1.0f || size.x != std::floor(size.x) || size.y != std::floor(size.y)) {
             root.ErrorAt("screen", "expected a size in whole pixels like [1280, 720]");
+            size = glm::vec2(1280.0f, 720.0f);
+        } else if (size.x > kLargestSide || size.y > kLargestSide) {
+            root.ErrorAt("screen", "at most 16384 pixels a side");
+            size = glm::vec2(1280.0f, 720.0f);
         }
         script.screen = glm::ivec2(size);
     }
@@ -514,11 +519,9 @@ ScriptLoad ParsePlayScript(std::string_view text, const std::string& fileName) {
 }
 
 ScriptLoad LoadPlayScriptFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {std::nullopt, {file.string() + ": cannot be read"}};
+    const rn::FileRead read = rn::ReadRegularFile(file, rn::kMaxTextFileBytes);
+    if (!read.contents) {
+        return {std::nullopt, {file.string() + ": " + read.problem}};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParsePlayScript(text.str(), file.string());
+    return ParsePlayScript(*read.contents, file.string());
 }

@@ -27,7 +27,8 @@ using rn::test::WriteFile;
 
 constexpr const char* kField = R"({"title": "%s", "environment": "%s",
   "ground": [{"position": [0, -0.5, 0], "size": [10, 1, 10]}],
-  "walls": [{"position": [0, 1, 5], "size": [10, 2, 0.5]}]})";
+  "walls": [{"position": [0, 1, 5], "size": [10, 2, 0.5]}],
+  "guards": [{"position": [2, 0, 2]}]})";
 
 std::string FieldText(const char* title, const char* environment) {
     char text[512];

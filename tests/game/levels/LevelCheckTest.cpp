@@ -11,7 +11,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-constexpr const char* kValid = R"({"environment": "Day", "ground": [{"position": [0, 0, 0]}]})";
+constexpr const char* kValid = R"({"environment": "Day", "ground": [{"position": [0, 0, 0]}],
+                                        "guards": [{"position": [2, 0, 2]}]})";
 
 TEST(LevelCatalogue, ListsNumberedLevelsInNumberOrderAndFindsTraining) {
     rn::test::TempFolder folder;
@@ -42,8 +43,7 @@ TEST(LevelCheck, PrintsOkOrEveryProblemAndFailsOnAny) {
 
 TEST(LevelCheck, ShippedLevelsAllLoad) {
     std::ostringstream out;
-    EXPECT_TRUE(CheckLevels(ContentFolder() / "levels", out))
-        << out.str();
+    EXPECT_TRUE(CheckLevels(ContentFolder() / "levels", out)) << out.str();
 }
 
 }  // namespace

@@ -28,6 +28,14 @@ std::vector<std::string> StageNames(const rn::LoadStages& stages) {
     return names;
 }
 
+int CountNamed(const rn::Transform& root, std::string_view name) {
+    int count = root.gameObject().name() == name ? 1 : 0;
+    for (const rn::Transform* child : root.children()) {
+        count += CountNamed(*child, name);
+    }
+    return count;
+}
+
 class LevelLoadStages : public rn::test::GameFixture {
 protected:
     rn::test::TempFolder folder_;
@@ -42,6 +50,19 @@ TEST_F(LevelLoadStages, AFieldLoadTimesEachStageInOrder) {
     for (const rn::LoadStages::Stage& stage : load.stages.stages()) {
         EXPECT_GT(stage.milliseconds, 0.0) << stage.name;
     }
+}
+
+TEST_F(LevelLoadStages, GeneratedClutterIsPlacedAndTimedWithinTheLoad) {
+    rn::test::WriteFile(folder_ / "01.json", R"({"environment": "Day",
+      "ground": [{"position": [0, -0.5, 0], "size": [12, 1, 12]}],
+      "guards": [{"position": [2, 0, 3]}],
+      "generators": [{"ground": 0, "map": ["#..", "...", "..#"]}]})");
+    const FieldLoad load = LoadField(folder_ / "01.json");
+    ASSERT_NE(load.field, nullptr) << ::testing::PrintToString(load.errors);
+    EXPECT_THAT(StageNames(load.stages), ::testing::Contains("generate"));
+    EXPECT_GT(load.stages.Milliseconds("generate"), 0.0);
+    EXPECT_EQ(CountNamed(load.field->transform(), "Clutter"), 2)
+        << "both dark cells placed by the end of the load, before any frame";
 }
 
 TEST_F(LevelLoadStages, ARefusedFileStopsAfterValidationAndBuildsNothing) {

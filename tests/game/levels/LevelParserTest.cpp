@@ -104,15 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LevelParser, MissingFileIsNamed) {
     const LevelLoad load = LoadLevelFile("/nonexistent/07.json");
     EXPECT_FALSE(load.level);
-    EXPECT_THAT(load.errors, ElementsAre("/nonexistent/07.json: cannot be opened"));
+    EXPECT_THAT(load.errors,
+                ElementsAre("/nonexistent/07.json: cannot be opened: No such file or directory"));
 }
 
 TEST(LevelParser, PictureBesideTheLevelIsReadBottomRowFirst) {
     rn::test::TempFolder folder;
     const unsigned char pixels[] = {0, 0, 0, 255, 255, 255};  // top row black, bottom row white
     ASSERT_NE(stbi_write_png((folder / "map.png").c_str(), 1, 2, 3, pixels, 3), 0);
-    const std::string text = std::string(R"({"environment": "Day", )") + kGround +
-                             R"(, "generators": [{"ground": 0, "picture": "map.png"}]})";
+    const std::string text =
+        std::string(R"({"environment": "Day", )") + kGround +
+        R"(, "guards": [{"position": [2, 0, 2]}], "generators": [{"ground": 0, "picture": "map.png"}]})";
     const LevelLoad load = ParseLevel(text, folder.Path(), "p.json");
     ASSERT_TRUE(load.level) << ::testing::PrintToString(load.errors);
     EXPECT_THAT(load.level->generators[0].grey, ElementsAre(1.0f, 0.0f));

@@ -40,5 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeRun{"BoughtGems", "gems-bought-on-full-purse.play.json", "allGems"}),
     [](const auto& info) { return info.param.name; });
 
+// Without bounds the aim's route grew by a point per ricochet until memory ran out.
+TEST(RecordAtTheEdges, ExtremeStatsAreClampedAndPlayGoesOn) {
+    const ProcessResult run =
+        RunGame({"--headless", "--replay",
+                 RN_SOURCE_DIR "/tests/reliability/fixtures/extreme-stats-aim-and-dash.play.json"});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+}
+
 }  // namespace
 }  // namespace rn::test

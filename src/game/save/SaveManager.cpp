@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/save/SaveObjectJson.h"
+#include "game/save/StatLimits.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ SaveObject SaveManager::Load() {
     const std::string text = store.GetString(key);
     std::vector<std::string> problems;
     if (std::optional<SaveObject> record = SaveObjectFromJson(text, problems)) {
+        ClampStats(*record);
         return *std::move(record);
     }
     // Moved rather than copied, so the next load does not find it again and pile up copies.

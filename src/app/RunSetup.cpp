@@ -1,6 +1,8 @@
 #include "RunSetup.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/storage/RegularFile.h"
@@ -49,10 +51,20 @@ std::optional<std::filesystem::path> CheckedLevelFile(const std::filesystem::pat
 }  // namespace
 
 ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ricochet-ninja-run-XXXXXX").string();
-    if (mkdtemp(pattern.data())) {
-        path_ = pattern;
+    std::error_code error;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    if (error) {
+        const char* named = std::getenv("TMPDIR");
+        error_ = "no folder for temporary files (TMPDIR is " + std::string(named ? named : "not set") +
+                 "): " + error.message();
+        return;
     }
+    std::string pattern = (temporary / "ricochet-ninja-run-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        error_ = "cannot make " + pattern + ": " + std::strerror(errno);
+        return;
+    }
+    path_ = pattern;
 }
 
 ScratchFolder::~ScratchFolder() {

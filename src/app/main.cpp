@@ -55,9 +55,7 @@ bool WriteRecording(const rn::Options& options, PlayScript script, const InputRe
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const rn::ParseResult parsed = rn::ParseCommandLine(arguments);
     if (!parsed.error.empty()) {
@@ -96,8 +94,13 @@ int main(int argc, char** argv) {
     if ((options.replay || options.saveFile) && !options.dataDirChosen) {
         options.dataDir = scratch.emplace().path();
         if (options.dataDir.empty()) {
-            return Refuse("cannot make a scratch data folder for the run");
+            return Refuse("cannot make a scratch data folder for the run: " + scratch->error());
         }
+    }
+    if (options.dataDir.empty()) {
+        return Refuse(
+            "no data folder: XDG_DATA_HOME is not an absolute path, HOME is not set and the user has no home "
+            "folder; give one with --data-dir");
     }
     std::string error;
     std::optional<rn::DataFolderLock> folderLock;
@@ -174,4 +177,17 @@ int main(int argc, char** argv) {
         }
     }
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The last word on what nothing below foresaw (a folder gone from under the game, a system
+    // call refused): a message naming it and a failure code, not an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& problem) {
+        std::fprintf(stderr, "ricochet-ninja: %s\n", problem.what());
+        return 1;
+    }
 }

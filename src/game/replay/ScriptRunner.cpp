@@ -493,7 +493,13 @@ bool ScriptRunner::Run(const step::ExpectSave& op) {
         return true;
     }
     const nlohmann::json::json_pointer& pointer = *parsed;
-    if (!record.contains(pointer)) {
+    bool present = false;
+    try {
+        present = record.contains(pointer);
+    } catch (const nlohmann::json::out_of_range&) {
+        // A list index too long for any list: nothing is there either.
+    }
+    if (!present) {
         Fail("the record has nothing at " + op.pointer);
     } else if (!SaveValueAllowed(op, record[pointer])) {
         Fail("the record has " + record[pointer].dump());

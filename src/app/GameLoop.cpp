@@ -238,9 +238,6 @@ WindowSettings GameWindowSettings(bool fullscreen) {
 LoopResult RunGameLoop(const Options& options, const LoopDrivers& drivers) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        LogWarning(std::string("no game controller support: ") + SDL_GetError());
-    }
     std::unique_ptr<VirtualGamepad> virtualGamepad;
     if (options.virtualGamepad) {
         std::string error;

@@ -10,6 +10,7 @@
 #include "GameStart.h"
 #include "ProgramStart.h"
 #include "RunSetup.h"
+#include "SdlStart.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/DurableWrite.h"
@@ -129,9 +130,10 @@ int Run(int argc, char** argv) {
         drivers.script = runner.get();
         drivers.screen = script->screen.value_or(drivers.screen);
     }
-    rn::PrepareProgram();
     rn::SetLogFolder(options.dataDir);
     rn::Log("Ricochet Ninja " RN_VERSION " starting; data folder " + options.dataDir.string());
+    rn::StartSdlBeforeAnyThread(options.headless);
+    rn::PrepareProgram();  // the sound synthesis threads start here
     rn::StartGame(*start);
 
     std::unique_ptr<InputRecorder> recorder;

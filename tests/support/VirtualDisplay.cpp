@@ -1,5 +1,6 @@
 #include "VirtualDisplay.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,19 +17,22 @@ constexpr int kStartMilliseconds = 10000;
 
 VirtualDisplay::VirtualDisplay() {
     // Xvfb picks a free display itself and writes its number to -displayfd once it listens.
+    // Close-on-exec, so games started meanwhile from other threads do not hold the pipe open; the
+    // child clears it on its own end. Everything the child needs is made before the fork, which
+    // may happen while other threads hold allocator locks.
     int ready[2];
-    if (pipe(ready) != 0) {
+    if (pipe2(ready, O_CLOEXEC) != 0) {
         error_ = "pipe failed";
         return;
     }
+    const std::string fd = std::to_string(ready[1]);
     server_ = fork();
     if (server_ < 0) {
         error_ = "fork failed";
         return;
     }
     if (server_ == 0) {
-        close(ready[0]);
-        const std::string fd = std::to_string(ready[1]);
+        fcntl(ready[1], F_SETFD, 0);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);

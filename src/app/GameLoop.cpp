@@ -111,8 +111,9 @@ struct Picture {
 };
 
 bool WriteScreenshot(const Picture& picture, const std::filesystem::path& file) {
-    if (!WritePng(file, picture.width, picture.height, picture.pixels)) {
-        LogError("cannot write screenshot " + file.string());
+    std::string error;
+    if (!WritePng(file, picture.width, picture.height, picture.pixels, error)) {
+        LogError("cannot write screenshot " + file.string() + ": " + error);
         return false;
     }
     Log("screenshot written to " + file.string());
@@ -238,6 +239,7 @@ WindowSettings GameWindowSettings(bool fullscreen) {
 LoopResult RunGameLoop(const Options& options, const LoopDrivers& drivers) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    std::signal(SIGHUP, RequestStop);  // the terminal closed: end as cleanly as on the others
     std::unique_ptr<VirtualGamepad> virtualGamepad;
     if (options.virtualGamepad) {
         std::string error;

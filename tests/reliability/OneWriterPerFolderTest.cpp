@@ -52,42 +52,17 @@ std::string PurchasesScript(int purchases, double waitAfter) {
 }
 
 // The environment of a game on a slow disk: each byte written to its settings waits this long.
-std::vector<std::string> SlowDiskEnvironment(int microsecondsPerByte) {
-    std::vector<std::string> entries;
-    for (char** entry = environ; *entry; ++entry) {
-        if (!std::string_view(*entry).starts_with("LD_PRELOAD=")) {
-            entries.emplace_back(*entry);
-        }
-    }
+std::map<std::string, std::string> SlowDisk(int microsecondsPerByte) {
     // After whatever is preloaded already (the sanitized build's runtime must come first).
     const char* preloaded = std::getenv("LD_PRELOAD");
-    entries.push_back(std::string("LD_PRELOAD=") + (preloaded ? std::string(preloaded) + " " : "") +
-                      RN_SLOW_WRITE_SHIM);
-    entries.push_back("RN_SLOW_WRITE_US=" + std::to_string(microsecondsPerByte));
-    return entries;
+    return {{"LD_PRELOAD", (preloaded ? std::string(preloaded) + " " : "") + RN_SLOW_WRITE_SHIM},
+            {"RN_SLOW_WRITE_US", std::to_string(microsecondsPerByte)}};
 }
 
-// Starts the game replaying `script` on `folder`; its output goes to `output`.
-pid_t StartGame(const std::filesystem::path& folder, const std::filesystem::path& script,
-                const std::filesystem::path& output, std::vector<std::string> environment) {
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    const std::string folderText = folder.string(), scriptText = script.string();
-    const char* argv[] = {RN_APP_PATH, "--headless",       "--data-dir", folderText.c_str(),
-                          "--replay",  scriptText.c_str(), nullptr};
-    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out, STDOUT_FILENO);
-        dup2(out, STDERR_FILENO);
-        execve(RN_APP_PATH, const_cast<char**>(argv), envp.data());
-        _exit(127);
-    }
-    close(out);
-    return pid;
+pid_t StartReplay(const std::filesystem::path& folder, const std::filesystem::path& script,
+                  const std::filesystem::path& output, int microsecondsPerByte) {
+    return StartGame({"--headless", "--data-dir", folder, "--replay", script}, output,
+                     SlowDisk(microsecondsPerByte));
 }
 
 bool WaitUntil(const std::function<bool()>& done) {
@@ -172,8 +147,7 @@ TEST_F(OneWriterPerFolder, ASecondGameIsRefusedAndTheFirstKeepsEveryPurchaseOnAS
     WriteFile(scratch / "first.play.json", PurchasesScript(kPurchases, 3));
     WriteFile(scratch / "second.play.json", PurchasesScript(kPurchases, 0));
     StoreWatcher watcher(folder);
-    const pid_t first =
-        StartGame(folder, scratch / "first.play.json", scratch / "first.txt", SlowDiskEnvironment(100));
+    const pid_t first = StartReplay(folder, scratch / "first.play.json", scratch / "first.txt", 100);
     ASSERT_TRUE(WaitUntil([&] { return HasStarted(folder); })) << ReadFile(scratch / "first.txt");
 
     const ProcessResult second =
@@ -195,8 +169,7 @@ TEST_F(OneWriterPerFolder, ASecondGameIsRefusedAndTheFirstKeepsEveryPurchaseOnAS
 
 TEST_F(OneWriterPerFolder, AGameKilledMidWriteFreesTheFolderAndLeavesAWholeRecord) {
     WriteFile(scratch / "buy.play.json", PurchasesScript(3, 0));
-    const pid_t game =
-        StartGame(folder, scratch / "buy.play.json", scratch / "out.txt", SlowDiskEnvironment(2000));
+    const pid_t game = StartReplay(folder, scratch / "buy.play.json", scratch / "out.txt", 2000);
     // Half way through writing a temporary file of its own.
     ASSERT_TRUE(WaitUntil([&] {
         const auto temporaries = EntriesContaining(folder, ".tmp-");

@@ -56,7 +56,8 @@ TEST_F(SceneImage, LitBoxLineAndSpriteLandInThePngWithTheirColours) {
 
     const Picture picture = RenderPicture();
     TempFolder folder;
-    ASSERT_TRUE(WritePng(folder / "scene.png", picture.width, picture.height, picture.rgba));
+    std::string error;
+    ASSERT_TRUE(WritePng(folder / "scene.png", picture.width, picture.height, picture.rgba, error)) << error;
     int width = 0, height = 0, channels = 0;
     stbi_uc* loaded = stbi_load((folder / "scene.png").c_str(), &width, &height, &channels, 4);
     ASSERT_NE(loaded, nullptr);

@@ -98,6 +98,31 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     return result;
 }
 
+int StartGame(const std::vector<std::string>& arguments, const std::string& output,
+              const std::map<std::string, std::string>& environment) {
+    std::vector<std::string> environmentTexts = ChildEnvironment(environment);
+    const std::vector<char*> envp = Pointers(environmentTexts);
+    std::vector<std::string> argumentTexts{RN_APP_PATH};
+    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+    const std::vector<char*> argv = Pointers(argumentTexts);
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        throw std::runtime_error("cannot open " + output);
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+        execve(RN_APP_PATH, argv.data(), envp.data());
+        _exit(127);
+    }
+    close(out);
+    if (pid < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    return pid;
+}
+
 ProcessResult RunGame(const std::vector<std::string>& arguments,
                       const std::map<std::string, std::string>& environment) {
     return RunProcess(RN_APP_PATH, arguments, environment);

@@ -17,6 +17,11 @@ struct ProcessResult {
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& environment = {});
 
+// Starts the built game without waiting for it; what it prints goes to `output`. Returns its
+// process id, for waitpid or kill.
+int StartGame(const std::vector<std::string>& arguments, const std::string& output,
+              const std::map<std::string, std::string>& environment = {});
+
 // Runs the built game executable.
 ProcessResult RunGame(const std::vector<std::string>& arguments,
                       const std::map<std::string, std::string>& environment = {});

@@ -1,8 +1,6 @@
 #include "engine/audio/WavFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include "engine/storage/DurableWrite.h"
 
 namespace rn {
 namespace {
@@ -39,17 +37,8 @@ std::string Encode(const AudioClip& clip) {
 }  // namespace
 
 bool WriteWav(const std::filesystem::path& file, const AudioClip& clip, std::string& error) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) {
-        const std::string bytes = Encode(clip);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-    }
-    if (!out) {
-        error = "cannot write " + file.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
+    // Whole or not at all, so a full disk leaves no truncated sound behind.
+    return WriteFileDurably(file, Encode(clip), error);
 }
 
 }  // namespace rn

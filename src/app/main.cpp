@@ -127,6 +127,7 @@ int Run(int argc, char** argv) {
         // Made first, so the script hears every log line and event of the run.
         runner = std::make_unique<ScriptRunner>();
         runner->Append(script->steps);
+        runner->KeepOnlyEventsTheStepsName();
         drivers.script = runner.get();
         drivers.screen = script->screen.value_or(drivers.screen);
     }

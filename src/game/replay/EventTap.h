@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,11 @@ public:
 
     const std::vector<RaisedEvent>& raised() const { return raised_; }
 
+    // From now on keeps only raises of these events: a long run would otherwise hold every raise
+    // of every frame with its payload. Names that are not events are ignored.
+    void KeepOnly(const std::vector<std::string_view>& names);
+    bool Keeps(std::string_view event) const { return !kept_ || kept_->contains(event); }
+
     // Every event of the hub, in slot order.
     static const std::vector<std::string_view>& EventNames();
     static bool IsEvent(std::string_view name);
@@ -33,5 +40,6 @@ public:
 
 private:
     std::vector<RaisedEvent> raised_;
+    std::optional<std::set<std::string_view, std::less<>>> kept_;  // nothing: every event
     std::vector<std::unique_ptr<Listener>> listeners_;
 };

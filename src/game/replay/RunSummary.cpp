@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+std::vector<std::string_view> SummarizedEvents() {
+    return {"gameOver", "receiveJump", "enemyInit"};
+}
+
 RunSummary SummarizeRun(const std::vector<RaisedEvent>& events, const LevelResult& result,
                         std::uint64_t frames, std::vector<std::string> failed) {
     RunSummary summary;

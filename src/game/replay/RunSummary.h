@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/replay/EventTap.h"
@@ -38,6 +39,9 @@ struct RunSummary {
 // adds one, false takes one away); stars, coins and gems are the ended level's result.
 RunSummary SummarizeRun(const std::vector<RaisedEvent>& events, const LevelResult& result,
                         std::uint64_t frames, std::vector<std::string> failed);
+
+// The events SummarizeRun reads (the level result's watch reads gameOver too).
+std::vector<std::string_view> SummarizedEvents();
 
 // One line of compact JSON, keys in a fixed order.
 std::string RunSummaryLine(const RunSummary& summary);

@@ -200,6 +200,18 @@ void ScriptRunner::Append(const std::vector<ScriptStep>& steps) {
     }
 }
 
+void ScriptRunner::KeepOnlyEventsTheStepsName() {
+    std::vector<std::string_view> named = SummarizedEvents();
+    for (const ScheduledOp& scheduled : ops_) {
+        if (const auto* wait = std::get_if<step::WaitForEvent>(&scheduled.op)) {
+            named.push_back(wait->event);
+        } else if (const auto* expect = std::get_if<step::ExpectEvent>(&scheduled.op)) {
+            named.push_back(expect->event);
+        }
+    }
+    tap_.KeepOnly(named);
+}
+
 bool ScriptRunner::BeforeFrame() {
     while (next_ < ops_.size()) {
         const bool done = std::visit([this](const auto& op) { return Run(op); }, ops_[next_].op);

@@ -27,6 +27,10 @@ public:
     void Append(const ScriptStep& step);
     void Append(const std::vector<ScriptStep>& steps);
 
+    // Once every step is appended: from then on only the events the steps wait for or expect,
+    // and those the summary reads, are kept, so a long run does not hold every raise.
+    void KeepOnlyEventsTheStepsName();
+
     // False once every step is done: the loop may stop without running this frame.
     bool BeforeFrame();
     void AfterFrame();

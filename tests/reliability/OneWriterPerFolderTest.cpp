@@ -30,14 +30,6 @@ constexpr int kCoins = 1000;
 constexpr int kGemsPerPurchase = 15;
 constexpr int kFolderInUseExitCode = 3;
 
-SaveObject ReturningPlayer() {
-    SaveObject record;
-    record.tutorial = false;
-    record.coins = kCoins;
-    record.lastDailyBonusDate = "2026-12-23";
-    return record;
-}
-
 // Some gem purchases in the menu, then a wait so the game still runs when the second one starts.
 std::string PurchasesScript(int purchases, double waitAfter) {
     nlohmann::json steps = {{{"waitForScene", "MenuScene"}}, {{"wait", 2}}};
@@ -83,9 +75,9 @@ bool HasStarted(const std::filesystem::path& folder) {
 
 std::vector<std::string> EntriesContaining(const std::filesystem::path& folder, const std::string& part) {
     std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().find(part) != std::string::npos) {
-            found.push_back(entry.path().filename().string());
+    for (const std::string& name : EntryNames(folder)) {
+        if (name.find(part) != std::string::npos) {
+            found.push_back(name);
         }
     }
     return found;
@@ -136,7 +128,7 @@ class OneWriterPerFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         SettingsStore::OpenCurrent(folder);
-        SaveManager::Save(ReturningPlayer());
+        SaveManager::Save(ReturningPlayer(kCoins));
     }
     TempFolder scratch;
     const std::filesystem::path folder = scratch / "data";

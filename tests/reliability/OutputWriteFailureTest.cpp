@@ -22,14 +22,6 @@ void PrintTo(const OutputRun& run, std::ostream* out) {
     *out << run.name;
 }
 
-std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
-
 class OutputOnAFullDisk : public ::testing::TestWithParam<OutputRun> {};
 
 // A file size limit of one block refuses writes as a full disk does (SIGXFSZ ignored, as a disk
@@ -55,7 +47,7 @@ TEST_P(OutputOnAFullDisk, FailsSayingWhyAndLeavesNoPartialFile) {
     if (GetParam().success) {
         EXPECT_THAT(run.err, Not(HasSubstr(GetParam().success)));
     }
-    EXPECT_THAT(Entries(out), IsEmpty()) << "no partial file";
+    EXPECT_THAT(EntryNames(out), IsEmpty()) << "no partial file";
 }
 
 INSTANTIATE_TEST_SUITE_P(

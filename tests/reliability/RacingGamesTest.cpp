@@ -59,11 +59,7 @@ TEST(RacingGames, TwoGamesStartedAtOnceNeverLoseAPurchase) {
     for (int race = 0; race < Races() && !HasFailure(); ++race) {
         const std::filesystem::path folder = scratch / ("race-" + std::to_string(race));
         SettingsStore::OpenCurrent(folder);
-        SaveObject start;
-        start.tutorial = false;
-        start.coins = kCoins;
-        start.lastDailyBonusDate = "2026-12-23";
-        SaveManager::Save(start);
+        SaveManager::Save(ReturningPlayer(kCoins));
         int games[2];
         for (int i = 0; i < 2; ++i) {
             games[i] = StartGame({"--headless", "--data-dir", folder.string(), "--replay",

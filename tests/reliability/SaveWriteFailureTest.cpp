@@ -29,14 +29,6 @@ using ::testing::SizeIs;
 constexpr int kCoins = 1000;
 constexpr const char* kClock = "2026-12-23 09:30:00";
 
-SaveObject ReturningPlayer() {
-    SaveObject record;
-    record.tutorial = false;
-    record.coins = kCoins;
-    record.lastDailyBonusDate = "2026-12-23";
-    return record;
-}
-
 // The menu opened and left alone.
 std::string MenuVisitScript() {
     const nlohmann::json steps = {{{"waitForScene", "MenuScene"}}, {{"wait", 2}}};
@@ -123,7 +115,7 @@ TEST_P(SaveWriteFailure, KeepsTheRecordInMemoryLogsEachFailedWriteAndStoresItOnT
     const std::filesystem::path script = scratch / "purchases.play.json";
     WriteFile(script, PurchasesScript());
     SettingsStore::OpenCurrent(folder);
-    SaveManager::Save(ReturningPlayer());
+    SaveManager::Save(ReturningPlayer(kCoins));
     // A first visit stores the day's tasks, so the purchases are the only saves of the run below.
     WriteFile(scratch / "visit.play.json", MenuVisitScript());
     ASSERT_EQ(RunGame({"--headless", "--data-dir", folder, "--replay", scratch / "visit.play.json"}).exitCode,

@@ -23,16 +23,6 @@ constexpr const char* kClock = "2026-12-23 09:30:00";
 constexpr int kPurchasesPerRun = 200;
 constexpr int kGemsPerPurchase = 15;  // the menu's gemsForAd as shipped
 
-// A returning player with coins for every purchase of the test, who took today's bonus already so
-// the menu opens straight on its main page.
-SaveObject RichReturningPlayer() {
-    SaveObject record;
-    record.tutorial = false;
-    record.coins = 50'000'000;
-    record.lastDailyBonusDate = "2026-12-23";
-    return record;
-}
-
 // The menu's gem purchase over and over.
 std::string BuyGemsScript() {
     nlohmann::json steps = {{{"waitForScene", "MenuScene"}}, {{"wait", 2}}};
@@ -84,7 +74,7 @@ TEST_P(KillGameDuringPurchases, TheStoreAlwaysHoldsTheOldOrTheNewWholeRecord) {
     const std::filesystem::path script = scratch / "buy-gems.play.json";
     WriteFile(script, BuyGemsScript());
     SettingsStore::OpenCurrent(folder);
-    SaveManager::Save(RichReturningPlayer());
+    SaveManager::Save(ReturningPlayer(50'000'000));
 
     // A run lasts about as long as a whole unkilled run, measured first, so most kills fall
     // while the menu is buying and saving.
@@ -98,7 +88,7 @@ TEST_P(KillGameDuringPurchases, TheStoreAlwaysHoldsTheOldOrTheNewWholeRecord) {
     std::optional<SaveObject> seen = StoredRecord(folder);
     ASSERT_TRUE(seen);
     // The first menu also hands out the day's tasks, so only the balances are known beforehand.
-    const SaveObject start = RichReturningPlayer();
+    const SaveObject start = ReturningPlayer(50'000'000);
     ASSERT_EQ(
         std::pair(seen->coins, seen->allGems),
         std::pair(start.coins - kPurchasesPerRun * MenuUI::kGemsPrice, kPurchasesPerRun * kGemsPerPurchase))

@@ -15,14 +15,6 @@ using ::testing::AnyOf;
 using ::testing::Eq;
 using ::testing::IsEmpty;
 
-std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
-
 TEST(DurableWrite, TwoWritersOfOneFileNeverMeetInATemporary) {
     TempFolder folder;
     const fs::path file = folder / "settings.json";
@@ -43,7 +35,7 @@ TEST(DurableWrite, TwoWritersOfOneFileNeverMeetInATemporary) {
     EXPECT_THAT(errors[0], IsEmpty());
     EXPECT_THAT(errors[1], IsEmpty());
     EXPECT_THAT(ReadFile(file), AnyOf(Eq(texts[0]), Eq(texts[1])));
-    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"settings.json"});
+    EXPECT_EQ(EntryNames(folder.Path()), std::vector<std::string>{"settings.json"});
 }
 
 TEST(DurableWrite, WritesThroughASymbolicLinkToItsTarget) {
@@ -60,7 +52,7 @@ TEST(DurableWrite, WritesThroughASymbolicLinkToItsTarget) {
     EXPECT_EQ(ReadFile(folder / "elsewhere" / "real.json"), "new");
     EXPECT_EQ(fs::status(folder / "elsewhere" / "real.json").permissions(), fs::perms(0600))
         << "the player's mode is kept";
-    EXPECT_EQ(Entries(folder / "elsewhere"), std::vector<std::string>{"real.json"});
+    EXPECT_EQ(EntryNames(folder / "elsewhere"), std::vector<std::string>{"real.json"});
 }
 
 TEST(DurableWrite, LeftoverTemporariesAreRemovedAndNothingElse) {
@@ -70,10 +62,8 @@ TEST(DurableWrite, LeftoverTemporariesAreRemovedAndNothingElse) {
         WriteFile(folder / name, "x");
     }
     RemoveLeftoverTemporaries(folder / "settings.json");
-    std::vector<std::string> left = Entries(folder.Path());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"other.json.tmp-Ab12Cd", "settings.json",
-                                              "settings.json.corrupt-20261223-093000"}));
+    EXPECT_EQ(EntryNames(folder.Path()), (std::vector<std::string>{"other.json.tmp-Ab12Cd", "settings.json",
+                                                                   "settings.json.corrupt-20261223-093000"}));
 }
 
 }  // namespace

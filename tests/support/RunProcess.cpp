@@ -48,15 +48,34 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
+// A program with its arguments and environment, all made before the fork.
+class PreparedExec {
+public:
+    PreparedExec(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::map<std::string, std::string>& environment)
+        : argumentTexts_(1, program), environmentTexts_(ChildEnvironment(environment)) {
+        argumentTexts_.insert(argumentTexts_.end(), arguments.begin(), arguments.end());
+        argv_ = Pointers(argumentTexts_);
+        envp_ = Pointers(environmentTexts_);
+    }
+    // Only exec-safe calls from here: it runs in the forked child.
+    [[noreturn]] void Exec() const {
+        execve(argv_[0], argv_.data(), envp_.data());
+        _exit(127);
+    }
+
+private:
+    std::vector<std::string> argumentTexts_;
+    std::vector<std::string> environmentTexts_;
+    std::vector<char*> argv_;
+    std::vector<char*> envp_;
+};
+
 }  // namespace
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& environment) {
-    std::vector<std::string> environmentTexts = ChildEnvironment(environment);
-    const std::vector<char*> envp = Pointers(environmentTexts);
-    std::vector<std::string> argumentTexts{program};
-    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
-    const std::vector<char*> argv = Pointers(argumentTexts);
+    const PreparedExec command(program, arguments, environment);
     int outPipe[2];
     int errPipe[2];
     // Close-on-exec, so a game started from another thread at the same time does not hold them open.
@@ -72,8 +91,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         dup2(errPipe[1], STDERR_FILENO);
         close(outPipe[0]);
         close(errPipe[0]);
-        execve(program.c_str(), argv.data(), envp.data());
-        _exit(127);
+        command.Exec();
     }
     close(outPipe[1]);
     close(errPipe[1]);
@@ -100,11 +118,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 
 int StartGame(const std::vector<std::string>& arguments, const std::string& output,
               const std::map<std::string, std::string>& environment) {
-    std::vector<std::string> environmentTexts = ChildEnvironment(environment);
-    const std::vector<char*> envp = Pointers(environmentTexts);
-    std::vector<std::string> argumentTexts{RN_APP_PATH};
-    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
-    const std::vector<char*> argv = Pointers(argumentTexts);
+    const PreparedExec command(RN_APP_PATH, arguments, environment);
     const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0) {
         throw std::runtime_error("cannot open " + output);
@@ -113,8 +127,7 @@ int StartGame(const std::vector<std::string>& arguments, const std::string& outp
     if (pid == 0) {
         dup2(out, STDOUT_FILENO);
         dup2(out, STDERR_FILENO);
-        execve(RN_APP_PATH, argv.data(), envp.data());
-        _exit(127);
+        command.Exec();
     }
     close(out);
     if (pid < 0) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace rn::test {
 
@@ -22,5 +23,7 @@ private:
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& text);
+// The names in a folder, sorted.
+std::vector<std::string> EntryNames(const std::filesystem::path& folder);
 
 }  // namespace rn::test

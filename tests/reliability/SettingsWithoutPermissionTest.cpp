@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "RunProcess.h"
 #include "TempFolder.h"
@@ -18,8 +19,9 @@ int Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-// A settings file left owned by root after one run with sudo, and the player's next run: the game
-// may not read it, so it must neither move it nor write a fresh record over it.
+// A settings file left owned by another user (root, after one run with sudo), and the player's next
+// run: the game may not read it, so it must neither move it nor write a fresh record over it. The
+// tests run as root, so the game runs without the capabilities that let root read any file.
 TEST(SettingsWithoutPermission, StayWhereTheyAreAndTheGameRunsWithoutSavingSayingSoOnce) {
     TempFolder scratch;
     const fs::path folder = scratch / "data";
@@ -28,11 +30,10 @@ TEST(SettingsWithoutPermission, StayWhereTheyAreAndTheGameRunsWithoutSavingSayin
     const std::string record = R"({"QornSaveData": "{\"coins\": 100000}"})";
     WriteFile(file, record);
     fs::permissions(file, fs::perms(0600));
-    fs::permissions(scratch.Path(), fs::perms(0755));
-    fs::permissions(folder, fs::perms(0777));
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
 
     const ProcessResult run =
-        RunProcess("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", RN_APP_PATH,
+        RunProcess("/usr/bin/setpriv", {"--bounding-set", "-dac_override,-dac_read_search", RN_APP_PATH,
                                         "--headless", "--frames", "120", "--data-dir", folder.string()});
 
     EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -25,8 +25,9 @@ int main(int argc, char** argv) {
             rgba.insert(rgba.end(), {pixel.x, pixel.y, pixel.z, pixel.w});
         }
     }
-    if (!rn::WritePng(argv[1], size, size, rgba)) {
-        std::fprintf(stderr, "ricochet-ninja-icon: cannot write %s\n", argv[1]);
+    std::string error;
+    if (!rn::WritePng(argv[1], size, size, rgba, error)) {
+        std::fprintf(stderr, "ricochet-ninja-icon: %s\n", error.c_str());
         return 1;
     }
     return 0;

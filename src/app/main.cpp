@@ -104,6 +104,11 @@ int Run(int argc, char** argv) {
             "folder; give one with --data-dir");
     }
     std::string error;
+    const std::optional<rn::GameStart> start = rn::GameStartFrom(options, script ? &*script : nullptr, error);
+    if (!start) {
+        return Refuse(error);
+    }
+    // Taken once the run is known to start, so a refused one leaves the folder untouched.
     std::optional<rn::DataFolderLock> folderLock;
     switch (rn::DataFolderLock::Take(options.dataDir, folderLock, error)) {
         case rn::DataFolderLock::Outcome::Taken:
@@ -115,10 +120,6 @@ int Run(int argc, char** argv) {
             // A folder that cannot take the lock file cannot take a save either; the saves say so.
             rn::LogWarning(error + "; running without the lock that keeps a second game off the folder");
             break;
-    }
-    const std::optional<rn::GameStart> start = rn::GameStartFrom(options, script ? &*script : nullptr, error);
-    if (!start) {
-        return Refuse(error);
     }
 
     std::unique_ptr<ScriptRunner> runner;

@@ -45,8 +45,9 @@ TEST(WavFile, WritesMono16BitPcmThatReadsBackSampleForSample) {
 
 TEST(WavFile, ReportsAFileThatCannotBeWritten) {
     TempFolder folder;
+    WriteFile(folder / "taken", "a file where the folder should be");
     std::string error;
-    const auto file = folder / "missing" / "bell.wav";
+    const auto file = folder / "taken" / "bell.wav";
     EXPECT_FALSE(WriteWav(file, AudioClip("bell", {1, 2, 3}), error));
     EXPECT_THAT(error, HasSubstr(file.string()));
 }

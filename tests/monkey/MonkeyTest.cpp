@@ -86,11 +86,11 @@ std::vector<std::string> Levels() {
     return names;
 }
 
-// A fresh player, a returning one, one far along with every scroll upgraded, and one at the edges
-// of what the stored format allows.
+// A fresh player, a returning one, one far along with every scroll upgraded, one at the edges
+// of what the stored format allows, and one whose characteristics are about the largest it holds.
 SaveObject StartRecord(Random& random) {
     SaveObject record;
-    switch (Frames(0, 3, random)) {
+    switch (Frames(0, 4, random)) {
         case 0:
             return record;
         case 1:
@@ -106,6 +106,16 @@ SaveObject StartRecord(Random& random) {
                 record.UpdateLevelList(level, 3, true, true);
             }
             record.currentLevel = 19;
+            return record;
+        case 3:
+            record.tutorial = false;
+            record.speed = 3.4e38f;
+            record.maxLength = 3.4e38f;
+            record.stealthDistance = 3.4e38f;
+            record.jumps = INT_MAX;
+            record.maxReflections = INT_MAX;
+            record.maxKunai = INT_MAX;
+            record.maxSmokeBomb = INT_MAX;
             return record;
         default:
             record.tutorial = false;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "RunProcess.h"
 #include "TempFolder.h"
 #include "game/content/LevelParser.h"
 #include "game/replay/PlayScriptParser.h"
@@ -163,10 +164,13 @@ protected:
     TempFolder folder;
 };
 
-TEST_P(PathThatIsNotAFile, IsRefusedAsALevelOrScriptSayingWhatItIs) {
+TEST_P(PathThatIsNotAFile, IsRefusedAsALevelScriptOrSaveFileSayingWhatItIs) {
     const std::string expected = Path().string() + ": " + GetParam().problem;
     EXPECT_THAT(LoadLevelFile(Path()).errors, ElementsAre(expected));
     EXPECT_THAT(LoadPlayScriptFile(Path()).errors, ElementsAre(expected));
+    const ProcessResult run = RunGame({"--headless", "--frames", "1", "--save-file", Path().string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, PathThatIsNotAFile,

@@ -38,7 +38,11 @@ std::string Encode(const AudioClip& clip) {
 
 bool WriteWav(const std::filesystem::path& file, const AudioClip& clip, std::string& error) {
     // Whole or not at all, so a full disk leaves no truncated sound behind.
-    return WriteFileDurably(file, Encode(clip), error);
+    if (!WriteFileDurably(file, Encode(clip), error)) {
+        error = "cannot write " + file.string() + ": " + error;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace rn

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 
@@ -25,9 +27,12 @@ std::string Text(float value) {
     return text;
 }
 
+// Only the size is bounded: a record may go below zero (upgrades take the sight down without
+// limit), and a count below zero drives no loop.
 template <class T>
 void Clamp(T& value, T most, const char* name) {
-    const T clamped = std::clamp(value, T(0), most);
+    const T lowest = std::is_floating_point_v<T> ? -most : std::numeric_limits<T>::lowest();
+    const T clamped = std::clamp(value, lowest, most);
     if (clamped == value) {
         return;
     }

@@ -17,18 +17,21 @@ int Count(const std::vector<RaisedEvent>& events, std::string_view name) {
 TEST(LongReplay, KeepsOnlyTheEventsItsStepsAndSummaryRead) {
     ScriptRunner runner;
     runner.Append(ScriptStep{step::WaitForEvent{"levelReady", std::nullopt, 60}, "/steps/0", ""});
-    runner.Append(
-        ScriptStep{step::ExpectEvent{"receiveAbility", std::nullopt, std::nullopt}, "/steps/1", ""});
+    runner.Append(ScriptStep{step::ExpectEvent{"receiveAbility", std::nullopt, std::nullopt,
+                                               step::FrameWindow{0, 30, "playerInstalled"}},
+                             "/steps/1", ""});
     runner.KeepOnlyEventsTheStepsName();
 
     for (int frame = 0; frame < 1000; ++frame) {
         EventSender::receiveHitPoint.Raise(3, 3);
     }
     EventSender::levelReady.Raise();
+    EventSender::playerInstalled.Raise();
     EventSender::gameOver.Raise(true, "Mission success!");
 
     EXPECT_EQ(Count(runner.events(), "receiveHitPoint"), 0);
     EXPECT_EQ(Count(runner.events(), "levelReady"), 1) << "what a step waits for is kept";
+    EXPECT_EQ(Count(runner.events(), "playerInstalled"), 1) << "what starts a step's window is kept";
     EXPECT_EQ(runner.Summary(1001).outcome, "win") << "what the summary reads is kept";
 }
 

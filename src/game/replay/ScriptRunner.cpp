@@ -202,11 +202,22 @@ void ScriptRunner::Append(const std::vector<ScriptStep>& steps) {
 
 void ScriptRunner::KeepOnlyEventsTheStepsName() {
     std::vector<std::string_view> named = SummarizedEvents();
+    const auto windowStart = [&named](const std::optional<step::FrameWindow>& window) {
+        if (window && window->since) {
+            named.push_back(*window->since);
+        }
+    };
     for (const ScheduledOp& scheduled : ops_) {
         if (const auto* wait = std::get_if<step::WaitForEvent>(&scheduled.op)) {
             named.push_back(wait->event);
+            windowStart(wait->within);
         } else if (const auto* expect = std::get_if<step::ExpectEvent>(&scheduled.op)) {
             named.push_back(expect->event);
+            windowStart(expect->within);
+        } else if (const auto* waitShown = std::get_if<step::WaitForInterface>(&scheduled.op)) {
+            windowStart(waitShown->within);
+        } else if (const auto* expectShown = std::get_if<step::ExpectInterface>(&scheduled.op)) {
+            windowStart(expectShown->within);
         }
     }
     tap_.KeepOnly(named);

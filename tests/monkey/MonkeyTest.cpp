@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cfloat>
 #include <climits>
 #include <filesystem>
 #include <iostream>
@@ -87,7 +88,7 @@ std::vector<std::string> Levels() {
 }
 
 // A fresh player, a returning one, one far along with every scroll upgraded, one at the edges
-// of what the stored format allows, and one whose characteristics are about the largest it holds.
+// of what the stored format allows, and one whose characteristics are the largest it holds.
 SaveObject StartRecord(Random& random) {
     SaveObject record;
     switch (Frames(0, 4, random)) {
@@ -109,9 +110,9 @@ SaveObject StartRecord(Random& random) {
             return record;
         case 3:
             record.tutorial = false;
-            record.speed = 3.4e38f;
-            record.maxLength = 3.4e38f;
-            record.stealthDistance = 3.4e38f;
+            record.speed = FLT_MAX;
+            record.maxLength = FLT_MAX;
+            record.stealthDistance = FLT_MAX;
             record.jumps = INT_MAX;
             record.maxReflections = INT_MAX;
             record.maxKunai = INT_MAX;

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cfloat>
 #include <climits>
 #include <nlohmann/json.hpp>
 
 #include "RunProcess.h"
 #include "game/save/SaturatingAdd.h"
+#include "game/save/SaveObjectJson.h"
 
 namespace rn::test {
 namespace {
@@ -22,6 +24,19 @@ struct EdgeRun {
     const char* fixture;  // a play script that pays a reward onto a record near INT_MAX
     const char* count;
 };
+
+// The record's writer puts the largest float as 3.4028235e38, a little past it when read as a
+// double; the reader used to refuse that and set the player's record aside.
+TEST(RecordAtTheEdges, TheLargestFloatsReadBackAsWritten) {
+    SaveObject record;
+    record.speed = FLT_MAX;
+    record.maxLength = -FLT_MAX;
+    std::vector<std::string> problems;
+    const std::optional<SaveObject> read = SaveObjectFromJson(SaveObjectToJson(record), problems);
+    ASSERT_TRUE(read) << ::testing::PrintToString(problems);
+    EXPECT_EQ(read->speed, FLT_MAX);
+    EXPECT_EQ(read->maxLength, -FLT_MAX);
+}
 
 class RecordAtTheEdges : public ::testing::TestWithParam<EdgeRun> {};
 

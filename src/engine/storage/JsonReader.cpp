@@ -153,7 +153,14 @@ float JsonReader::Number(std::string_view key, float fallback, float min, float 
         ErrorAt(key, "expected a number, got " + TypeName(*found));
         return fallback;
     }
-    const double value = found->get<double>();
+    double value = found->get<double>();
+    // The shortest text of the largest float, 3.4028235e38, reads as a double a little past it;
+    // it names that float all the same, and a record holding it must read back as written.
+    constexpr double kLargestFloatText = 3.4028235e38;
+    constexpr double kLargestFloat = std::numeric_limits<float>::max();
+    if (std::abs(value) > kLargestFloat && std::abs(value) <= kLargestFloatText) {
+        value = std::copysign(kLargestFloat, value);
+    }
     if (!std::isfinite(value) || value < min || value > max) {
         ErrorAt(key, "must be between " + Show(min) + " and " + Show(max) + " (got " +
                          Show(static_cast<float>(value)) + ")");

@@ -30,6 +30,7 @@ struct GuardSetup {
     float runSpeed = 4.5f;
     float moveSpeed = 1.5f;
     float fillSpeed = 1.0f;
+    int lesson = -1;  // the training lesson that brings the guard on; none: there from the start
 };
 
 struct PropSetup {
@@ -60,9 +61,12 @@ struct PointSetup {
     glm::vec3 position{0.0f};
 };
 
+// The training teaches this many lessons, one card each.
+inline constexpr int kTrainingLessonCount = 9;
+
+// A training lesson's card, shown beside the point on the field it is about.
 struct PromptSpot {
     glm::vec3 position{0.0f};
-    glm::vec3 size{2.0f, 1.0f, 2.0f};
     int prompt = 0;
 };
 

@@ -61,7 +61,7 @@ std::vector<BoxPiece> ReadBoxes(const JsonReader& root, std::string_view key,
 
 GuardSetup ReadGuard(const JsonReader& item) {
     item.AllowOnly({"position", "rotation", "behaviour", "patrolDistance", "stopDist", "runSpeed",
-                    "moveSpeed", "fillSpeed"});
+                    "moveSpeed", "fillSpeed", "lesson"});
     GuardSetup guard;
     guard.position = Position(item);
     guard.rotation = Rotation(item);
@@ -71,6 +71,7 @@ GuardSetup ReadGuard(const JsonReader& item) {
     guard.runSpeed = item.Number("runSpeed", guard.runSpeed, 0.1f, 30.0f);
     guard.moveSpeed = item.Number("moveSpeed", guard.moveSpeed, 0.1f, 30.0f);
     guard.fillSpeed = item.Number("fillSpeed", guard.fillSpeed, 0.05f, 20.0f);
+    guard.lesson = item.Integer("lesson", guard.lesson, 0, kTrainingLessonCount - 1);
     return guard;
 }
 
@@ -242,11 +243,10 @@ GeneratorSetup ReadGenerator(const JsonReader& item, const std::filesystem::path
 }
 
 PromptSpot ReadPrompt(const JsonReader& item) {
-    item.AllowOnly({"position", "size", "prompt"});
+    item.AllowOnly({"position", "prompt"});
     PromptSpot spot;
     spot.position = Position(item);
-    spot.size = item.Vec3("size", spot.size);
-    spot.prompt = item.RequiredInteger("prompt", 0, 5);
+    spot.prompt = item.RequiredInteger("prompt", 0, kTrainingLessonCount - 1);
     return spot;
 }
 

@@ -47,20 +47,42 @@ void TurningNinja(rn::TexturePainter& paint) {
     Ninja(paint, ninja, 30.0f);
 }
 
-void Dash(rn::TexturePainter& paint) {
-    Ninja(paint, {52.0f, 78.0f}, 28.0f);
-    Arrow(paint, {88.0f, 78.0f}, {228.0f, 78.0f}, 16.0f, kWhite);
-    for (int i = 0; i < 3; ++i) {
-        const float y = 52.0f + 26.0f * static_cast<float>(i);
-        paint.DrawLine({100.0f, y - 6.0f}, {140.0f, y - 6.0f}, 4.0f, kInk);
-    }
-}
-
 void Strike(rn::TexturePainter& paint) {
     Ninja(paint, {48.0f, 56.0f}, 26.0f);
     Arrow(paint, {72.0f, 74.0f}, {168.0f, 140.0f}, 14.0f, kWhite);
     Burst(paint, {190.0f, 158.0f}, 46.0f);
     Guard(paint, {190.0f, 158.0f}, 26.0f);
+}
+
+// The dash meets a wall and bounces on into the guard behind the rock.
+void Ricochet(rn::TexturePainter& paint) {
+    paint.FillRect({214.0f, 40.0f}, {236.0f, 216.0f}, kInk, 4.0f);
+    paint.FillRect({96.0f, 118.0f}, {134.0f, 150.0f}, kInk, 8.0f);
+    Ninja(paint, {48.0f, 70.0f}, 24.0f);
+    Dotted(paint, {70.0f, 82.0f}, {206.0f, 150.0f}, 4.0f, kWhite);
+    Arrow(paint, {206.0f, 150.0f}, {96.0f, 200.0f}, 12.0f, kLit);
+    Guard(paint, {76.0f, 206.0f}, 22.0f);
+}
+
+// One dash through two guards in a row.
+void TwoInOne(rn::TexturePainter& paint) {
+    Ninja(paint, {40.0f, 60.0f}, 24.0f);
+    Arrow(paint, {62.0f, 76.0f}, {226.0f, 186.0f}, 14.0f, kWhite);
+    Burst(paint, {120.0f, 116.0f}, 34.0f);
+    Guard(paint, {120.0f, 116.0f}, 20.0f);
+    Burst(paint, {184.0f, 158.0f}, 34.0f);
+    Guard(paint, {184.0f, 158.0f}, 20.0f);
+}
+
+// A cloud round the ninja; the guard beside it looks on and sees nothing.
+void Smoke(rn::TexturePainter& paint) {
+    const glm::vec2 puffs[] = {{70.0f, 96.0f}, {104.0f, 120.0f}, {132.0f, 92.0f}, {96.0f, 74.0f}};
+    for (const glm::vec2 puff : puffs) {
+        paint.FillCircle(puff, 34.0f, glm::vec4(0.85f, 0.87f, 0.92f, 0.9f));
+    }
+    Ninja(paint, {100.0f, 98.0f}, 18.0f);
+    Guard(paint, {206.0f, 168.0f}, 26.0f);
+    Dotted(paint, {184.0f, 154.0f}, {146.0f, 128.0f}, 3.5f, kWhite);
 }
 
 void Throw(rn::TexturePainter& paint) {
@@ -69,12 +91,21 @@ void Throw(rn::TexturePainter& paint) {
     Kunai(paint, {172.0f, 124.0f}, {1.0f, 0.58f}, 64.0f);
 }
 
-// The kunai's ability button, as the ability bar shows it.
-void KunaiButton(rn::TexturePainter& paint, glm::vec2 center) {
+// An ability button, as the ability bar shows it.
+void AbilityButton(rn::TexturePainter& paint, glm::vec2 center) {
     const glm::vec2 half{30.0f, 30.0f};
     paint.FillRect(center - half - 3.0f, center + half + 3.0f, kInk, 12.0f);
     paint.FillRect(center - half, center + half, kControl, 10.0f);
+}
+
+void KunaiButton(rn::TexturePainter& paint, glm::vec2 center) {
+    AbilityButton(paint, center);
     Kunai(paint, center + glm::vec2(20.0f, 20.0f), {1.0f, 1.0f}, 56.0f);
+}
+
+void SmokeButton(rn::TexturePainter& paint, glm::vec2 center) {
+    AbilityButton(paint, center);
+    paint.FillCircle(center, 20.0f, glm::vec4(0.85f, 0.87f, 0.92f, 1.0f));
 }
 
 std::vector<PromptDrawing> MouseAndKeyboard() {
@@ -91,9 +122,14 @@ std::vector<PromptDrawing> MouseAndKeyboard() {
                           CurvedArrow(paint, {128.0f, 118.0f}, 92.0f, 30.0f, -20.0f, 12.0f, kLit);
                           Key(paint, {52.0f, 196.0f}, 50.0f, 'A');
                           Key(paint, {204.0f, 196.0f}, 50.0f, 'D');
-                          Mouse(paint, {128.0f, 108.0f}, 104.0f, MouseButton::Wheel);
-                          Arrow(paint, {176.0f, 100.0f}, {176.0f, 150.0f}, 9.0f, kWhite);
-                          Arrow(paint, {176.0f, 118.0f}, {176.0f, 68.0f}, 9.0f, kWhite);
+                      }},
+        PromptDrawing{"PromptZoomPC",
+                      [](rn::TexturePainter& paint) {
+                          Magnifier(paint, {70.0f, 180.0f}, 34.0f, true);
+                          Magnifier(paint, {70.0f, 76.0f}, 34.0f, false);
+                          Mouse(paint, {160.0f, 128.0f}, 120.0f, MouseButton::Wheel);
+                          Arrow(paint, {214.0f, 120.0f}, {214.0f, 176.0f}, 9.0f, kWhite);
+                          Arrow(paint, {214.0f, 136.0f}, {214.0f, 80.0f}, 9.0f, kWhite);
                       }},
         PromptDrawing{"PromptTurnPC",
                       [](rn::TexturePainter& paint) {
@@ -102,12 +138,17 @@ std::vector<PromptDrawing> MouseAndKeyboard() {
                       }},
         PromptDrawing{"PromptAttackPC",
                       [](rn::TexturePainter& paint) {
-                          Dash(paint);
-                          Mouse(paint, {128.0f, 180.0f}, 84.0f, MouseButton::Left);
+                          Strike(paint);
+                          Mouse(paint, {64.0f, 176.0f}, 84.0f, MouseButton::Left);
+                      }},
+        PromptDrawing{"PromptRicochetPC",
+                      [](rn::TexturePainter& paint) {
+                          Ricochet(paint);
+                          Mouse(paint, {150.0f, 56.0f}, 72.0f, MouseButton::Right);
                       }},
         PromptDrawing{"PromptHitPC",
                       [](rn::TexturePainter& paint) {
-                          Strike(paint);
+                          TwoInOne(paint);
                           Mouse(paint, {64.0f, 176.0f}, 84.0f, MouseButton::Left);
                       }},
         PromptDrawing{"PromptKnifePC",
@@ -116,6 +157,12 @@ std::vector<PromptDrawing> MouseAndKeyboard() {
                           KunaiButton(paint, {60.0f, 190.0f});
                           Cursor(paint, {74.0f, 178.0f}, 34.0f);
                           Mouse(paint, {150.0f, 196.0f}, 72.0f, MouseButton::Left);
+                      }},
+        PromptDrawing{"PromptSmokeBombPC",
+                      [](rn::TexturePainter& paint) {
+                          Smoke(paint);
+                          SmokeButton(paint, {60.0f, 200.0f});
+                          Cursor(paint, {74.0f, 188.0f}, 34.0f);
                       }},
     };
 }
@@ -135,6 +182,13 @@ std::vector<PromptDrawing> Touch() {
                           Arrow(paint, {128.0f, 192.0f}, {36.0f, 192.0f}, 12.0f, kLit);
                           Hand(paint, {128.0f, 164.0f}, 120.0f);
                       }},
+        PromptDrawing{"PromptZoomMob",
+                      [](rn::TexturePainter& paint) {
+                          Arrow(paint, {128.0f, 128.0f}, {212.0f, 212.0f}, 10.0f, kLit);
+                          Arrow(paint, {128.0f, 128.0f}, {44.0f, 44.0f}, 10.0f, kLit);
+                          Hand(paint, {176.0f, 176.0f}, 80.0f);
+                          Hand(paint, {80.0f, 80.0f}, 80.0f);
+                      }},
         PromptDrawing{"PromptTurnMob",
                       [](rn::TexturePainter& paint) {
                           TurningNinja(paint);
@@ -144,13 +198,18 @@ std::vector<PromptDrawing> Touch() {
                       }},
         PromptDrawing{"PromptAttackMob",
                       [](rn::TexturePainter& paint) {
-                          Dash(paint);
-                          ActionButton(paint, {128.0f, 186.0f}, 34.0f);
-                          Hand(paint, {128.0f, 186.0f}, 70.0f);
+                          Strike(paint);
+                          ActionButton(paint, {64.0f, 186.0f}, 34.0f);
+                          Hand(paint, {64.0f, 186.0f}, 70.0f);
+                      }},
+        PromptDrawing{"PromptRicochetMob",
+                      [](rn::TexturePainter& paint) {
+                          Ricochet(paint);
+                          TurnButton(paint, {160.0f, 40.0f}, 22.0f, true);
                       }},
         PromptDrawing{"PromptHitMob",
                       [](rn::TexturePainter& paint) {
-                          Strike(paint);
+                          TwoInOne(paint);
                           ActionButton(paint, {64.0f, 186.0f}, 34.0f);
                           Hand(paint, {64.0f, 186.0f}, 70.0f);
                       }},
@@ -160,6 +219,12 @@ std::vector<PromptDrawing> Touch() {
                           KunaiButton(paint, {60.0f, 190.0f});
                           Hand(paint, {60.0f, 186.0f}, 64.0f);
                           ActionButton(paint, {150.0f, 196.0f}, 28.0f);
+                      }},
+        PromptDrawing{"PromptSmokeBombMob",
+                      [](rn::TexturePainter& paint) {
+                          Smoke(paint);
+                          SmokeButton(paint, {60.0f, 200.0f});
+                          Hand(paint, {60.0f, 196.0f}, 64.0f);
                       }},
     };
 }

@@ -8,7 +8,8 @@ class Texture;
 }
 
 // The training prompts' pictures, one per prompt in PromptNumber order: place the ninja on the
-// spot, move the camera, turn the ninja, dash, dash into a guard, throw the kunai. Drawn by code,
+// spot, turn the camera, zoom, turn the ninja, dash into a guard, ricochet, two guards in one dash,
+// throw the kunai, the smoke bomb. Drawn by code,
 // once: a mouse and keys for the desktop, a hand and the on-screen buttons for touch screens.
 namespace PromptPictures {
 

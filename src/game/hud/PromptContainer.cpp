@@ -2,12 +2,15 @@
 
 std::shared_ptr<const PromptContainer> ShippedPromptContainer() {
     static const auto container = std::make_shared<const PromptContainer>(PromptContainer{{
-        "Move the pointer onto the yellow spot and press to put the ninja there",
-        "Turn or zoom the camera",
-        "Turn the ninja towards the next sign",
-        "Press to dash along the line",
-        "Dash into the guard to strike him down",
-        "Choose the kunai and throw it at the last guard",
+        "Put the ninja on the yellow spot",
+        "Turn the camera",
+        "Zoom in or out",
+        "Turn the ninja: the line shows the dash",
+        "Dash into the guard",
+        "Bounce off the wall to reach him",
+        "Line up both guards: one dash, two down",
+        "Pick the kunai and throw it",
+        "Smoke hides you: throw it, then strike",
     }});
     return container;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 // The training prompts' texts, in prompt order, as a data asset that the level's environment holds.
-// The prompts on the field speak through their pictures; the texts say in words what each asks.
+// Each is the one line under its card's picture, saying in words what the lesson asks.
 struct PromptContainer {
     std::vector<std::string> promptText;
 };

@@ -1,45 +1,90 @@
 #include "game/hud/PromptManager.h"
 
-#include <string>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tweens.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
+#include "game/hud/CardPlacement.h"
 
 namespace {
 
-constexpr float kPulseScale = 1.2f;
+constexpr float kPulseScale = 1.08f;
 constexpr float kPulseSeconds = 0.5f;
+
+// How much counts as having tried it: a glance aside, a wheel notch, a visible turn.
+constexpr float kCameraTurnDegrees = 20.0f;
+constexpr float kZoomDegrees = 2.9f;
+constexpr float kNinjaTurnDegrees = 20.0f;
+
+// The aim line starts along the ninja's facing; its first stretch stays in sight.
+constexpr float kAimSightSteps[] = {1.5f, 3.0f, 4.5f};
+// The counters at the top and the ability buttons at the bottom keep their bands of the screen.
+constexpr float kTopBand = 0.2f;
+constexpr float kBottomBand = 0.18f;
+constexpr float kSideBand = 0.02f;
+constexpr float kClearance = 24.0f;  // canvas units between a card and what it keeps in sight
+
+float Yaw(const rn::Transform& transform) {
+    const glm::vec3 forward = transform.forward();
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+float Turned(float from, float to) {
+    return std::abs(std::remainder(to - from, 360.0f));
+}
+
+rn::Transform* Ninja() {
+    rn::GameObject* ninja = rn::GameObject::FindWithTag("Player");
+    return ninja ? &ninja->transform() : nullptr;
+}
+
+rn::Camera* MainCamera() {
+    rn::GameObject* camera = rn::GameObject::FindWithTag("MainCamera");
+    return camera ? camera->GetComponent<rn::Camera>() : nullptr;
+}
 
 }  // namespace
 
 void PromptManager::OnEnable() {
     EventSender::receivePrompt.Add(this, &PromptManager::ShowPrompt);
-    EventSender::cameraZoomRotate.Add(this, &PromptManager::PromptCamera);
+    EventSender::playerInstalled.Add(this, &PromptManager::Placed);
+    EventSender::enemyInit.Add(this, &PromptManager::GuardDown);
+    EventSender::smokeBombInstalled.Add(this, &PromptManager::SmokeThrown);
 }
 
 void PromptManager::OnDisable() {
     EventSender::receivePrompt.Remove(this, &PromptManager::ShowPrompt);
-    EventSender::cameraZoomRotate.Remove(this, &PromptManager::PromptCamera);
+    EventSender::playerInstalled.Remove(this, &PromptManager::Placed);
+    EventSender::enemyInit.Remove(this, &PromptManager::GuardDown);
+    EventSender::smokeBombInstalled.Remove(this, &PromptManager::SmokeThrown);
 }
 
 void PromptManager::Start() {
     SetPrompt(promptIndex);
+    if (rn::Text* line = promptText.Get()) {
+        line->SetText(text);
+    }
     if (promptIndex == PromptNumber::Position) {
-        Animation();
+        Show();
     } else {
         Hide();
     }
 }
 
 void PromptManager::SetPrompt(PromptNumber index) {
-    rn::SpriteRenderer* projector = promptProjector.Get();
+    rn::Image* projector = promptProjector.Get();
     if (!projector) {
-        rn::LogError("PromptManager: SpriteRenderer не установлен");
+        rn::LogError("PromptManager: Image карточки не установлен");
         return;
     }
     const auto& pictures = GlobalGameBools::isMobilePlatform ? promptImageMob : promptImagePC;
@@ -48,65 +93,146 @@ void PromptManager::SetPrompt(PromptNumber index) {
         rn::LogError("PromptManager: текстура подсказки " + std::to_string(number) + " не установлена");
         return;
     }
-    projector->SetSprite(pictures[number]);
+    projector->SetSprite(rn::Sprite::Create(pictures[number]));
 }
 
 void PromptManager::ShowPrompt(int index) {
-    if (index == currentIndex) {
+    if (index == currentIndex && !shown_) {
         Show();
     }
 }
 
-void PromptManager::PromptCamera() {
-    if (currentIndex != kCameraPrompt || !Shown()) {
+bool PromptManager::Shown() const {
+    return shown_;
+}
+
+void PromptManager::Update() {
+    if (!shown_) {
         return;
     }
-    EventSender::receivePrompt.Raise(kCameraPrompt + 1);
-    Hide();
-}
-
-// The camera prompt is passed by moving the camera, not by walking through it.
-void PromptManager::OnTriggerEnter(rn::Collider& other) {
-    if (currentIndex != kCameraPrompt && other.gameObject().CompareTag("Player")) {
-        EventSender::receivePrompt.Raise(currentIndex + 1);
-    }
-}
-
-void PromptManager::OnTriggerExit(rn::Collider& other) {
-    if (currentIndex != kCameraPrompt && other.gameObject().CompareTag("Player")) {
+    if (LessonOver()) {
         Hide();
+        EventSender::receivePrompt.Raise(currentIndex + 1);
+        return;
+    }
+    if (const rn::Camera* camera = MainCamera()) {
+        PlaceCard(*camera);
     }
 }
 
-bool PromptManager::Shown() const {
-    const rn::SpriteRenderer* projector = promptProjector.Get();
-    return projector && projector->enabled();
+bool PromptManager::LessonOver() {
+    const rn::Camera* camera = MainCamera();
+    const rn::Transform* ninja = Ninja();
+    const auto turnedFrom = [](std::optional<float>& start, float now, float enough) {
+        if (!start) {
+            start = now;
+        }
+        return Turned(*start, now) >= enough;
+    };
+    const bool guardsDown = guardsDown_ >= static_cast<int>(lessonGuards.size());
+    switch (promptIndex) {
+        case PromptNumber::Position:
+            return placed_;
+        case PromptNumber::Camera:
+            return camera && turnedFrom(cameraYaw_, Yaw(camera->transform()), kCameraTurnDegrees);
+        case PromptNumber::Zoom:
+            return camera && turnedFrom(fieldOfView_, camera->fieldOfView(), kZoomDegrees);
+        case PromptNumber::Turn:
+            return ninja && turnedFrom(ninjaYaw_, Yaw(*ninja), kNinjaTurnDegrees);
+        case PromptNumber::SmokeBomb:
+            return smokeThrown_ && guardsDown;
+        case PromptNumber::Attack:
+        case PromptNumber::Ricochet:
+        case PromptNumber::Hit:
+        case PromptNumber::Knife:
+            return guardsDown;
+    }
+    return false;
+}
+
+void PromptManager::Placed() {
+    placed_ = true;
+}
+
+void PromptManager::GuardDown(bool registered) {
+    if (shown_ && !registered) {
+        guardsDown_ += 1;
+    }
+}
+
+void PromptManager::SmokeThrown(bool thrown) {
+    if (shown_ && thrown) {
+        smokeThrown_ = true;
+    }
+}
+
+// Beside what the lesson is about, clear of the ninja, the guards and the first stretch of the aim.
+void PromptManager::PlaceCard(const rn::Camera& camera) {
+    rn::Canvas* canvas = cardCanvas.Get();
+    rn::RectTransform* cardRect = card.Get();
+    if (!canvas || !cardRect) {
+        return;
+    }
+    const std::optional<rn::CanvasPlacement> placement = canvas->ScreenPlacement();
+    if (!placement) {
+        return;
+    }
+    std::vector<glm::vec2> keepInSight;
+    const auto keep = [&](const glm::vec3& world) {
+        const glm::vec3 screen = camera.WorldToScreenPoint(world);
+        if (screen.z > 0.0f) {
+            keepInSight.emplace_back(screen.x, screen.y);
+        }
+    };
+    if (const rn::Transform* ninja = Ninja()) {
+        keep(ninja->position());
+        for (const float step : kAimSightSteps) {
+            keep(ninja->position() + ninja->forward() * step);
+        }
+    }
+    for (const rn::GameObject* guard : rn::GameObject::FindGameObjectsWithTag("enemy")) {
+        keep(guard->transform().position());
+    }
+    const glm::vec2 screen(static_cast<float>(rn::Screen::width), static_cast<float>(rn::Screen::height));
+    const rn::Rect area = rn::Rect::MinMax(screen * glm::vec2(kSideBand, kBottomBand),
+                                           screen * glm::vec2(1.0f - kSideBand, 1.0f - kTopBand));
+    const glm::vec3 aboutOnScreen = camera.WorldToScreenPoint(about);
+    const glm::vec2 center = PlaceCardBeside(glm::vec2(aboutOnScreen), cardSize * placement->scale, area,
+                                             keepInSight, kClearance * placement->scale);
+    cardRect->SetAnchoredPosition((center - placement->center) / placement->scale);
 }
 
 void PromptManager::Show() {
-    if (rn::SpriteRenderer* projector = promptProjector.Get()) {
-        projector->SetEnabled(true);
+    shown_ = true;
+    guardsDown_ = 0;
+    for (const rn::Ref<rn::GameObject>& guard : lessonGuards) {
+        if (rn::GameObject* object = guard.Get()) {
+            object->SetActive(true);
+        }
     }
-    if (rn::Collider* trigger = col.Get()) {
-        trigger->SetEnabled(true);
+    if (rn::Canvas* canvas = cardCanvas.Get()) {
+        canvas->SetEnabled(true);
+    }
+    if (const rn::Camera* camera = MainCamera()) {
+        PlaceCard(*camera);
     }
     Animation();
 }
 
 void PromptManager::Hide() {
-    if (rn::SpriteRenderer* projector = promptProjector.Get()) {
-        projector->SetEnabled(false);
-        rn::Tweens::Kill(projector->gameObject());
+    shown_ = false;
+    if (rn::Canvas* canvas = cardCanvas.Get()) {
+        canvas->SetEnabled(false);
     }
-    if (rn::Collider* trigger = col.Get()) {
-        trigger->SetEnabled(false);
+    if (rn::Image* projector = promptProjector.Get()) {
+        rn::Tweens::Kill(projector->gameObject());
     }
 }
 
-// The picture pulses, not the trigger volume: a volume that grew and shrank would let the ninja in
-// and out without a step.
+// The picture pulses to catch the eye; the card around it keeps still so it never creeps over the
+// things it keeps in sight.
 void PromptManager::Animation() {
-    rn::SpriteRenderer* projector = promptProjector.Get();
+    rn::Image* projector = promptProjector.Get();
     if (!projector) {
         return;
     }

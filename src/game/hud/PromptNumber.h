@@ -1,6 +1,8 @@
 #pragma once
 
-// The training prompts, in the order the training shows them.
-enum class PromptNumber { Position, Camera, Turn, Attack, Hit, Knife };
+#include "game/content/LevelData.h"
 
-inline constexpr int kPromptCount = 6;
+// The training's lessons, in the order the training teaches them; each has one prompt card.
+enum class PromptNumber { Position, Camera, Zoom, Turn, Attack, Ricochet, Hit, Knife, SmokeBomb };
+
+inline constexpr int kPromptCount = kTrainingLessonCount;

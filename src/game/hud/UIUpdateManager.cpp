@@ -13,6 +13,7 @@
 #include "game/hud/Analytics.h"
 #include "game/hud/HudIcons.h"
 #include "game/hud/HudLabels.h"
+#include "game/hud/PromptNumber.h"
 #include "game/save/SaturatingAdd.h"
 #include "game/save/SaveController.h"
 
@@ -68,6 +69,7 @@ void UIUpdateManager::OnEnable() {
     EventSender::extraCrystal.Add(this, &UIUpdateManager::UpdateGamsCount);
     EventSender::buttonTipe.Add(this, &UIUpdateManager::ButtonComand);
     EventSender::showAd.Add(this, &UIUpdateManager::CurrentAdTipe);
+    EventSender::receivePrompt.Add(this, &UIUpdateManager::LessonStarted);
 }
 
 void UIUpdateManager::OnDisable() {
@@ -84,6 +86,7 @@ void UIUpdateManager::OnDisable() {
     EventSender::extraCrystal.Remove(this, &UIUpdateManager::UpdateGamsCount);
     EventSender::buttonTipe.Remove(this, &UIUpdateManager::ButtonComand);
     EventSender::showAd.Remove(this, &UIUpdateManager::CurrentAdTipe);
+    EventSender::receivePrompt.Remove(this, &UIUpdateManager::LessonStarted);
 }
 
 void UIUpdateManager::Start() {
@@ -220,14 +223,28 @@ void UIUpdateManager::UpdateEnemyCount(bool registered) {
     UpdateComboCount();
     coinsForJump += kCoinsPerGuard;
 
-    if (jumpsCount >= 0 && enemysCount <= 0) {
-        EventSender::gameOver.Raise(true, "Mission success!");
-    }
+    WinIfCleared();
     if (jumpsCount <= 0 && enemysCount >= 1) {
         EventSender::gameOver.Raise(false, "No moves left!");
     }
     UpdateCoinsCount();
     UpdateGamsCount(kGemsPerGuard);
+}
+
+// The training's guards come lesson by lesson, so a field cleared before the last lesson is over is
+// only a pause between lessons.
+void UIUpdateManager::WinIfCleared() {
+    if (jumpsCount >= 0 && enemysCount <= 0 && (!GlobalGameBools::trainLevel || trainingOver)) {
+        EventSender::gameOver.Raise(true, "Mission success!");
+    }
+}
+
+// The lesson after the last one is the training's end.
+void UIUpdateManager::LessonStarted(int lesson) {
+    if (GlobalGameBools::trainLevel && lesson >= kPromptCount && !trainingOver) {
+        trainingOver = true;
+        WinIfCleared();
+    }
 }
 
 void UIUpdateManager::UpdateComboCount() {

@@ -74,6 +74,7 @@ public:
     bool comboFlag = false;
     bool youWin = false;
     bool gameStart = false;
+    bool trainingOver = false;  // the training's last lesson is done: only then can it be won
 
     // Handlers of the hub's events.
     void GetData(SaveObject record);
@@ -89,6 +90,7 @@ public:
     void ButtonComand(UIButtonTipe command);
     void DoubleReward(AdRewardTipe kind);
     void CurrentAdTipe(AdRewardTipe kind);
+    void LessonStarted(int lesson);
 
     // The result screen's commands.
     void Restart();
@@ -111,6 +113,7 @@ private:
     void UpdateComboCount();
     void UpdateCoinsCount();
     void ShowCount(const std::string& what, int amount);
+    void WinIfCleared();
 
     rn::Sequence GameResult(bool win);
     void CalculateStars(bool flag);

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -75,10 +76,12 @@ rn::Sequence UIUpdateManager::GameResult(bool win) {
 }
 
 void UIUpdateManager::CalculateStars(bool flag) {
+    // The training earns no stars, and three grey ones would read as a poor mark: it shows none.
     const auto light = [this](int lit) {
         for (int i = 0; i < static_cast<int>(star.size()); ++i) {
             if (rn::Image* image = star[i].Get()) {
                 image->SetColor(i < lit ? Palette::kStarLit : Palette::kStarUnlit);
+                image->gameObject().SetActive(!GlobalGameBools::trainLevel);
             }
         }
         stars = lit;

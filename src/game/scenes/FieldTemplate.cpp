@@ -110,11 +110,18 @@ rn::Template FieldTemplate(LevelData level) {
             spot->GetComponent<rn::BoxCollider>()->SetTrigger(true);
             pieces.push_back(spot);
         }
-        for (const PromptSpot& spot : level.prompts) {
-            pieces.push_back(MakePrompt(spot));
+        // A lesson's guards wait off the field until their lesson starts.
+        std::vector<std::vector<rn::GameObject*>> lessonGuards(kTrainingLessonCount);
+        for (const GuardSetup& setup : level.guards) {
+            rn::GameObject* guard = MakeGuard(setup);
+            if (setup.lesson >= 0) {
+                guard->SetActive(false);
+                lessonGuards[static_cast<std::size_t>(setup.lesson)].push_back(guard);
+            }
+            pieces.push_back(guard);
         }
-        for (const GuardSetup& guard : level.guards) {
-            pieces.push_back(MakeGuard(guard));
+        for (const PromptSpot& spot : level.prompts) {
+            pieces.push_back(MakePrompt(spot, lessonGuards[static_cast<std::size_t>(spot.prompt)]));
         }
         for (const TrapSetup& setup : level.traps) {
             if (rn::GameObject* trap = MakeTrap(setup)) {

@@ -2,37 +2,61 @@
 
 #include <string>
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/content/PromptPictures.h"
+#include "game/hud/HudIcons.h"
+#include "game/hud/PromptContainer.h"
 #include "game/hud/PromptManager.h"
+#include "game/scenes/UiParts.h"
 
 namespace {
 
-constexpr float kPictureSize = 2.8f;  // world units
-// The picture's middle this high above the bottom of its volume: seen from the game camera it clears
-// the head of a ninja or a guard standing in the volume, even at the top of its pulse.
-constexpr float kPictureHeight = 4.6f;
+using namespace UiParts;
+
+// Canvas units: the picture with its one line of text underneath.
+constexpr glm::vec2 kCardSize{440.0f, 400.0f};
+constexpr float kPictureSide = 300.0f;
+constexpr float kLineHeight = 64.0f;
+// Over the field's HUD, under the pause and result screens.
+constexpr int kCardSortingOrder = 1;
 
 }  // namespace
 
-rn::GameObject* MakePrompt(const PromptSpot& spot) {
-    rn::GameObject* prompt = rn::GameObject::Create("Prompt" + std::to_string(spot.prompt));
+rn::GameObject* MakePrompt(const PromptSpot& spot, const std::vector<rn::GameObject*>& lessonGuards) {
+    const std::string name = "Prompt" + std::to_string(spot.prompt);
+    rn::GameObject* prompt = rn::GameObject::Create(name);
     prompt->transform().SetPosition(spot.position);
-    auto& volume = prompt->AddComponent<rn::BoxCollider>();
-    volume.SetSize(spot.size);
-    volume.SetTrigger(true);
 
-    rn::GameObject* picture = rn::GameObject::Create("Picture", &prompt->transform());
-    picture->transform().SetLocalPosition({0.0f, kPictureHeight - spot.size.y / 2.0f, 0.0f});
-    auto& projector = picture->AddComponent<rn::SpriteRenderer>();
-    projector.SetSize(glm::vec2(kPictureSize));
+    // A phone held upright keeps the whole reference width, so a card never runs off its side.
+    rn::Canvas& canvas = RootCanvas(name + "Card", kCardSortingOrder);
+    canvas.SetScreenMatchMode(rn::ScreenMatchMode::Expand);
+    rn::GameObject& card = Element("Card", canvas.transform(), Centered({0.0f, 0.0f}, kCardSize));
+    Picture(card, HudIcons::Panel(), kShade);
+    rn::Image& picture =
+        Picture("Picture", card.transform(), At(kTopCenter, {0.0f, -12.0f}, glm::vec2(kPictureSide)), {});
+    rn::Text& line =
+        Label("Line", card.transform(), At(kBottomCenter, {0.0f, 10.0f}, {kCardSize.x - 20.0f, kLineHeight}),
+              kCaption, rn::TextAnchor::MiddleCenter, true);
 
     auto& manager = prompt->AddComponent<PromptManager>();
     manager.promptImagePC = PromptPictures::ForMouseAndKeyboard();
     manager.promptImageMob = PromptPictures::ForTouch();
-    manager.promptProjector = &projector;
-    manager.col = &volume;
+    manager.promptProjector = &picture;
+    manager.promptText = &line;
+    const std::vector<std::string>& texts = ShippedPromptContainer()->promptText;
+    if (spot.prompt < static_cast<int>(texts.size())) {
+        manager.text = texts[static_cast<std::size_t>(spot.prompt)];
+    }
+    manager.cardCanvas = &canvas;
+    manager.card = card.GetComponent<rn::RectTransform>();
+    manager.cardSize = kCardSize;
+    manager.about = spot.position;
+    for (rn::GameObject* guard : lessonGuards) {
+        manager.lessonGuards.emplace_back(guard);
+    }
     manager.promptIndex = static_cast<PromptNumber>(spot.prompt);
     manager.currentIndex = spot.prompt;
     return prompt;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "game/content/LevelData.h"
 
-// One training prompt on the field: the spot's trigger volume with its picture floating above it,
-// turned to the camera.
-rn::GameObject* MakePrompt(const PromptSpot& spot);
+// One lesson of the training: its card, on a screen canvas of its own, and the guards it brings
+// onto the field (already built, kept off the field until the lesson starts).
+rn::GameObject* MakePrompt(const PromptSpot& spot, const std::vector<rn::GameObject*>& lessonGuards);

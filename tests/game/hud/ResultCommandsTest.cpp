@@ -1,4 +1,6 @@
 #include "HudFixture.h"
+#include "game/frame/EventSender.h"
+#include "game/hud/PromptNumber.h"
 
 namespace hud_test {
 namespace {
@@ -14,6 +16,9 @@ protected:
         record().currentLevel = level;
         record().UpdateLevelList(level, 3, false, false);
         StartLevelWith(2);
+        if (GlobalGameBools::trainLevel) {
+            EventSender::receivePrompt.Raise(kPromptCount);  // the training's lessons are over
+        }
         DefeatGuard();
         if (win) {
             DefeatGuard();

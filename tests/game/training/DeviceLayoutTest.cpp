@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/PromptPictures.h"
 #include "game/frame/EventSender.h"
@@ -65,7 +65,7 @@ TEST_F(DeviceLayout, ThePlatformDecidesTheFlagTheLogLineTheControlsAndThePromptP
         const auto* first = rn::GameObject::Find("Prompt0")->GetComponent<PromptManager>();
         const auto& pictures =
             platform.mobile ? PromptPictures::ForTouch() : PromptPictures::ForMouseAndKeyboard();
-        EXPECT_EQ(first->promptProjector->sprite(), pictures[0]);
+        EXPECT_EQ(first->promptProjector->sprite().texture, pictures[0]);
         EXPECT_THAT(game->failures(), IsEmpty());
     }
 }

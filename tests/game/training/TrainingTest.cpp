@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <variant>
+
 #include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
@@ -8,8 +11,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "game/content/ContentFolder.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/PromptManager.h"
@@ -39,9 +42,14 @@ protected:
 
     static bool PromptShown(int number) {
         const rn::GameObject* prompt = rn::GameObject::Find("Prompt" + std::to_string(number));
-        return prompt->GetComponent<PromptManager>()->promptProjector->enabled();
+        return prompt->GetComponent<PromptManager>()->Shown();
     }
+    static std::size_t GuardsOnTheField() { return rn::GameObject::FindGameObjectsWithTag("enemy").size(); }
 };
+
+ScriptLoad ShippedSolution() {
+    return LoadPlayScriptFile(ContentFolder() / "levels" / "solutions" / "training.play.json");
+}
 
 TEST_F(Training, AFreshRecordStartsItWithTheExitInsteadOfThePause) {
     EXPECT_TRUE(GlobalGameBools::trainLevel);
@@ -62,41 +70,65 @@ TEST_F(Training, ItsExitGoesBackToTheMenuWithTheTrainingOver) {
     EXPECT_THAT(game->failures(), IsEmpty());
 }
 
-struct CameraMove {
-    const char* name;
-    step::Action move;
-};
+// Each of the first lessons asks for its own move: the others do not pass it.
+TEST_F(Training, TheFirstLessonsPassOnlyByWhatTheyTeachAndBringNoGuardEarly) {
+    game->WaitFrames(2);
+    EXPECT_EQ(GuardsOnTheField(), 0u) << "no guard before his lesson";
+    EXPECT_TRUE(PromptShown(0));
+    game->Do(step::Scroll{1.0f}).Do(step::Hold{"<Keyboard>/a", FramesOf(0.5f)});
+    EXPECT_THAT(Announced(*game), IsEmpty()) << "the camera before the ninja is placed";
 
-TEST_F(Training, TheCameraPromptIsPassedByMovingTheCameraNotByWalkingThroughIt) {
-    const CameraMove moves[] = {
-        {"turned", step::Hold{"<Keyboard>/a", FramesOf(0.3f)}},
-        {"zoomed", step::Scroll{1.0f}},
-    };
-    for (const CameraMove& move : moves) {
-        SCOPED_TRACE(move.name);
-        ASSERT_NO_FATAL_FAILURE(Play({}));
-        game->Place(0.0f, -5.0f);
-        ASSERT_TRUE(game->WaitFor("receivePrompt", json::array({1}), 3.0f));
-        game->Wait(0.5f);
-        game->TurnTo(-2.6f, -5.0f).Act();  // a dash through the camera prompt
-        EXPECT_TRUE(game->WaitFor("receiveMoveAnim", json::array({false}), 5.0f));
-        EXPECT_THAT(Announced(*game), ElementsAre(1)) << "walking through it shows nothing";
-        EXPECT_TRUE(PromptShown(1)) << "it is still shown";
-
-        game->Do(move.move);
-        game->WaitFrames(2);
-        EXPECT_THAT(Announced(*game), ElementsAre(1, 2));
-        EXPECT_FALSE(PromptShown(1));
-        EXPECT_TRUE(PromptShown(2));
-        game->Do(move.move);
-        EXPECT_THAT(Announced(*game), ElementsAre(1, 2)) << "once passed it says nothing more";
-        EXPECT_THAT(game->failures(), IsEmpty());
-    }
+    game->Place(0.0f, -5.0f);
+    ASSERT_TRUE(game->WaitFor("receivePrompt", json::array({1}), 3.0f));
+    EXPECT_FALSE(PromptShown(0));
+    game->Do(step::Scroll{1.0f}).WaitFrames(2);
+    EXPECT_THAT(Announced(*game), ElementsAre(1)) << "zooming does not pass the camera lesson";
+    game->Do(step::Hold{"<Keyboard>/a", FramesOf(0.5f)}).WaitFrames(2);
+    EXPECT_THAT(Announced(*game), ElementsAre(1, 2));
+    game->Do(step::Hold{"<Keyboard>/d", FramesOf(0.5f)}).WaitFrames(2);
+    EXPECT_THAT(Announced(*game), ElementsAre(1, 2)) << "turning does not pass the zoom lesson";
+    game->Do(step::Scroll{-1.0f}).WaitFrames(2);
+    EXPECT_THAT(Announced(*game), ElementsAre(1, 2, 3));
+    EXPECT_EQ(GuardsOnTheField(), 0u);
+    game->TurnTo(4.0f, -5.0f).WaitFrames(2);
+    EXPECT_THAT(Announced(*game), ElementsAre(1, 2, 3, 4));
+    EXPECT_TRUE(PromptShown(4));
+    EXPECT_EQ(GuardsOnTheField(), 1u) << "the dash lesson brings its guard";
+    EXPECT_THAT(game->failures(), IsEmpty());
 }
 
-TEST(TrainingSolution, PlaysTheTrainingFromTheFirstStartBackToTheMenu) {
-    const ScriptLoad load =
-        LoadPlayScriptFile(ContentFolder() / "levels" / "solutions" / "training.play.json");
+// The shipped solution up to the smoke bomb's lesson, whose guard is then felled without a bomb.
+TEST_F(Training, CannotBeWonBeforeItsLastLessonIsOver) {
+    const ScriptLoad load = ShippedSolution();
+    ASSERT_TRUE(load.script) << (load.errors.empty() ? "" : load.errors.front());
+    const auto& steps = load.script->steps;
+    const auto smoke = std::find_if(steps.begin(), steps.end(), [](const ScriptStep& step) {
+        const auto* select = std::get_if<step::Select>(&step.action);
+        return select && select->ability == AbilityTipe::SmokeBomb;
+    });
+    ASSERT_NE(smoke, steps.end());
+    // This run is in the fixture's game, which is already in the field.
+    const auto inField = std::find_if(steps.begin(), steps.end(), [](const ScriptStep& step) {
+        return std::holds_alternative<step::Place>(step.action);
+    });
+    game->Run(std::vector<ScriptStep>(inField, smoke));
+    EXPECT_THAT(Announced(*game), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_EQ(game->CountRaised("gameOver"), 0) << "every guard so far is down, and still no end";
+
+    game->TurnTo(1.0f, -3.5f).Act();
+    ASSERT_TRUE(game->WaitFor("enemyInit", json::array({false}), 5.0f));
+    game->Wait(1.0f);
+    EXPECT_EQ(game->CountRaised("gameOver"), 0) << "the field is clear, but the smoke bomb is not yet thrown";
+    EXPECT_TRUE(PromptShown(8));
+
+    game->Select(AbilityTipe::SmokeBomb).Do(step::MovePointer{step::WorldPoint{{0.0f, 0.0f, 2.0f}}}).Act();
+    EXPECT_TRUE(game->WaitFor("gameOver", json::array({true, "Mission success!"}), 3.0f));
+    EXPECT_FALSE(PromptShown(8));
+    EXPECT_THAT(game->failures(), IsEmpty());
+}
+
+TEST(TrainingSolution, PlaysEveryLessonFromTheFirstStartBackToTheMenu) {
+    const ScriptLoad load = ShippedSolution();
     ASSERT_TRUE(load.script) << (load.errors.empty() ? "" : load.errors.front());
     ASSERT_FALSE(load.script->level) << "from the first start, not straight into the field";
     ASSERT_FALSE(load.script->save) << "from a fresh record";
@@ -105,7 +137,7 @@ TEST(TrainingSolution, PlaysTheTrainingFromTheFirstStartBackToTheMenu) {
     game.Run(load.script->steps);
     EXPECT_THAT(game.failures(), IsEmpty());
     EXPECT_EQ(game.Summary().outcome, "win");
-    EXPECT_THAT(Announced(game), ElementsAre(1, 2, 3, 4, 5)) << "every prompt, in order";
+    EXPECT_THAT(Announced(game), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9)) << "every lesson, in order";
     EXPECT_EQ(rn::SceneManager::GetActiveScene().name(), "MenuScene");
 }
 
@@ -117,19 +149,18 @@ protected:
         object->SetActive(false);
         auto& prompt = object->AddComponent<PromptManager>();
         if (withProjector) {
-            projector =
-                &rn::GameObject::Create("Picture", &object->transform())->AddComponent<rn::SpriteRenderer>();
-            projector->SetSprite(kept);
+            projector = &rn::GameObject::Create("Picture", &object->transform())->AddComponent<rn::Image>();
+            projector->SetSprite(rn::Sprite::Create(kept));
             prompt.promptProjector = projector;
         }
         prompt.promptImagePC = std::move(pictures);
-        prompt.promptIndex = PromptNumber::Turn;
+        prompt.promptIndex = PromptNumber::Zoom;
         object->SetActive(true);
         return prompt;
     }
 
     std::shared_ptr<rn::Texture> kept = std::make_shared<rn::Texture>("kept", 2, 2);
-    rn::SpriteRenderer* projector = nullptr;
+    rn::Image* projector = nullptr;
 };
 
 TEST_F(LonePrompt, WithoutItsPictureOrItsProjectorItSaysSoAndKeepsWhatItShows) {
@@ -140,7 +171,7 @@ TEST_F(LonePrompt, WithoutItsPictureOrItsProjectorItSaysSoAndKeepsWhatItShows) {
         const char* complaint;
     };
     const Case cases[] = {
-        {"no projector", false, kPromptCount, "SpriteRenderer не установлен"},
+        {"no projector", false, kPromptCount, "Image карточки не установлен"},
         {"no pictures", true, 0, "текстура подсказки 2 не установлена"},
         {"too few pictures", true, 2, "текстура подсказки 2 не установлена"},
     };
@@ -157,7 +188,7 @@ TEST_F(LonePrompt, WithoutItsPictureOrItsProjectorItSaysSoAndKeepsWhatItShows) {
         ASSERT_EQ(errors.lines.size(), 1u);
         EXPECT_NE(errors.lines[0].find(c.complaint), std::string::npos) << errors.lines[0];
         if (projector) {
-            EXPECT_EQ(projector->sprite(), kept);
+            EXPECT_EQ(projector->sprite().texture, kept);
         }
     }
 }

@@ -71,6 +71,8 @@ def play_steps(game, steps):
             game.click(game.world_to_screen(value))
         elif verb == "turnTo":
             turn_to(game, value)
+        elif verb == "pointerWorld":
+            game.pointer(game.world_to_screen(value))
         elif verb == "act":
             game.click_here()
         elif verb == "select":

@@ -3,7 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frame/EventSender.h"
 #include "game/hud/Palette.h"
+#include "game/hud/PromptNumber.h"
 
 namespace hud_test {
 namespace {
@@ -82,7 +84,7 @@ TEST_F(LevelResult, StarsGoByTheShareOfMovesLeft) {
         {"won during the first of three moves", 0, false, 3, "100"},
         {"won during the second", 1, false, 2, "66.6667"},
         {"won during the third", 2, false, 1, "33.3333"},
-        {"the training level earns none", 0, true, 0, nullptr},
+        {"the training level earns none and shows none", 0, true, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,6 +94,9 @@ TEST_F(LevelResult, StarsGoByTheShareOfMovesLeft) {
         GlobalGameBools::trainLevel = c.training;
         record().jumps = 3;
         StartLevelWith(1);
+        if (c.training) {
+            EventSender::receivePrompt.Raise(kPromptCount);  // its lessons are over
+        }
         for (int move = 1; move <= c.movesFinishedBeforeTheWin; ++move) {
             EndMove(3 - move);
         }
@@ -104,6 +109,10 @@ TEST_F(LevelResult, StarsGoByTheShareOfMovesLeft) {
             expected[i] = kLit;
         }
         EXPECT_EQ(StarColours(hud()), expected);
+        for (const auto& star : hud().star) {
+            EXPECT_EQ(star->gameObject().activeSelf(), !c.training)
+                << "no grey stars that read as a poor mark";
+        }
         if (c.score) {
             EXPECT_THAT(warnings.lines, ElementsAre(c.score));
         } else {

@@ -66,8 +66,9 @@ struct Shape {
     const char* what;
     glm::ivec2 size;
 };
-// The desktop shapes; on an upright phone the field is framed differently.
-constexpr Shape kShapes[] = {{"16:9", {1280, 720}}, {"4:3", {1024, 768}}, {"21:9", {1680, 720}}};
+// The desktop shapes and a phone's, held upright and sideways.
+constexpr Shape kShapes[] = {{"16:9", {1280, 720}}, {"4:3", {1024, 768}},    {"21:9", {1680, 720}},
+                             {"9:16", {720, 1280}}, {"9:19.5", {720, 1560}}, {"19.5:9", {1560, 720}}};
 
 class LevelFraming : public ::testing::TestWithParam<fs::path> {};
 

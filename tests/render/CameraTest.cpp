@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -113,6 +115,40 @@ TEST_F(CameraComponent, MainCameraIsTheFirstEnabledOneTaggedMainCamera) {
     second->SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
     EXPECT_EQ(Camera::allCameras().size(), 1u);
+}
+
+// How far to the side the view reaches, as the tangent of its half-angle across.
+float HalfWidthTangent(const CameraView& view) {
+    return std::tan(glm::radians(view.fieldOfView) * 0.5f) * view.aspect();
+}
+
+TEST_F(CameraComponent, ScreensNarrowerThanTheKeptShapeKeepItsWidthAndWiderOnesTheHeight) {
+    struct Case {
+        const char* what;
+        int width, height;
+        float expectedFieldOfView;  // vertical, degrees
+    };
+    const Case cases[] = {
+        {"the kept 4:3 itself", 1024, 768, 50.0f},
+        {"a wider 16:9", 1280, 720, 50.0f},
+        {"an upright phone", 720, 1280, 95.73f},
+    };
+    GameObject* object = GameObject::Create("camera");
+    Camera& camera = object->AddComponent<Camera>();
+    camera.SetFieldOfView(50.0f);
+    camera.SetKeptAspect(4.0f / 3.0f);
+    float keptWidth = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NullRenderer screen(c.width, c.height);
+        const CameraView view = camera.View();
+        EXPECT_NEAR(view.fieldOfView, c.expectedFieldOfView, 0.01f);
+        if (keptWidth == 0.0f) {
+            keptWidth = HalfWidthTangent(view);
+        }
+        EXPECT_GE(HalfWidthTangent(view), keptWidth - 1e-4f) << "never narrower than the kept shape";
+    }
+    EXPECT_FLOAT_EQ(camera.fieldOfView(), 50.0f) << "the set field of view stays as set";
 }
 
 }  // namespace

@@ -26,8 +26,14 @@ public:
     // Enabled cameras on active objects, in the order they were enabled.
     static const std::vector<Camera*>& allCameras();
 
+    // Vertical, on screens at least as wide as the kept aspect (below).
     float fieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    // On a screen narrower than this width-to-height shape, the view keeps the width it has at this
+    // shape and grows taller instead, so a phone held upright sees as far to the sides as a 4:3
+    // screen. 0 keeps the vertical field of view on every screen.
+    float keptAspect() const { return keptAspect_; }
+    void SetKeptAspect(float aspect) { keptAspect_ = aspect; }
     float nearClipPlane() const { return nearClip_; }
     void SetNearClipPlane(float distance) { nearClip_ = distance; }
     float farClipPlane() const { return farClip_; }
@@ -52,6 +58,7 @@ public:
 
 private:
     float fieldOfView_ = 60.0f;
+    float keptAspect_ = 0.0f;
     float nearClip_ = 0.3f;
     float farClip_ = 1000.0f;
     glm::vec4 background_{0.19f, 0.30f, 0.47f, 1.0f};

@@ -2,15 +2,15 @@
 
 std::shared_ptr<const PromptContainer> ShippedPromptContainer() {
     static const auto container = std::make_shared<const PromptContainer>(PromptContainer{{
-        "Put the ninja on the yellow spot",
+        "Drop the ninja on the spot",
         "Turn the camera",
         "Zoom in or out",
-        "Turn the ninja: the line shows the dash",
+        "Turn the ninja to aim",
         "Dash into the guard",
-        "Bounce off the wall to reach him",
-        "Line up both guards: one dash, two down",
-        "Pick the kunai and throw it",
-        "Smoke hides you: throw it, then strike",
+        "Bounce off the wall",
+        "Two guards, one dash",
+        "Throw the kunai",
+        "Smoke first, then strike",
     }});
     return container;
 }

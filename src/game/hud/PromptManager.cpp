@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tweens.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -26,13 +27,16 @@ constexpr float kCameraTurnDegrees = 20.0f;
 constexpr float kZoomDegrees = 2.9f;
 constexpr float kNinjaTurnDegrees = 20.0f;
 
-// The aim line starts along the ninja's facing; its first stretch stays in sight.
+// The aim line starts along the ninja's facing; its first stretch stays in sight even before it is drawn.
 constexpr float kAimSightSteps[] = {1.5f, 3.0f, 4.5f};
 // The counters at the top and the ability buttons at the bottom keep their bands of the screen.
 constexpr float kTopBand = 0.2f;
 constexpr float kBottomBand = 0.18f;
 constexpr float kSideBand = 0.02f;
 constexpr float kClearance = 24.0f;  // canvas units between a card and what it keeps in sight
+constexpr float kFigureHeight = 1.8f;
+constexpr int kFigureWeight = 10;        // hiding a figure is worse than hiding a stretch of the route
+constexpr float kRouteSightStep = 1.0f;  // world units between the route's points kept in sight
 
 float Yaw(const rn::Transform& transform) {
     const glm::vec3 forward = transform.forward();
@@ -177,21 +181,38 @@ void PromptManager::PlaceCard(const rn::Camera& camera) {
     if (!placement) {
         return;
     }
-    std::vector<glm::vec2> keepInSight;
-    const auto keep = [&](const glm::vec3& world) {
+    std::vector<SightPoint> keepInSight;
+    const auto keep = [&](const glm::vec3& world, int weight = 1) {
         const glm::vec3 screen = camera.WorldToScreenPoint(world);
         if (screen.z > 0.0f) {
-            keepInSight.emplace_back(screen.x, screen.y);
+            keepInSight.push_back({glm::vec2(screen), weight});
         }
     };
+    // A figure from its feet to its head.
+    const auto keepFigure = [&](const glm::vec3& feet) {
+        keep(feet, kFigureWeight);
+        keep(feet + glm::vec3(0.0f, kFigureHeight, 0.0f), kFigureWeight);
+    };
     if (const rn::Transform* ninja = Ninja()) {
-        keep(ninja->position());
+        keepFigure(ninja->position());
         for (const float step : kAimSightSteps) {
             keep(ninja->position() + ninja->forward() * step);
         }
+        // The whole route while it is drawn, bounces and all.
+        const auto* route = ninja->gameObject().GetComponentInChildren<rn::LineRenderer>();
+        if (route && route->enabled() && route->useWorldSpace()) {
+            const std::vector<glm::vec3>& points = route->positions();
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                const float length = glm::distance(points[i - 1], points[i]);
+                for (float along = 0.0f; along < length; along += kRouteSightStep) {
+                    keep(glm::mix(points[i - 1], points[i], along / length));
+                }
+                keep(points[i]);
+            }
+        }
     }
     for (const rn::GameObject* guard : rn::GameObject::FindGameObjectsWithTag("enemy")) {
-        keep(guard->transform().position());
+        keepFigure(guard->transform().position());
     }
     const glm::vec2 screen(static_cast<float>(rn::Screen::width), static_cast<float>(rn::Screen::height));
     const rn::Rect area = rn::Rect::MinMax(screen * glm::vec2(kSideBand, kBottomBand),

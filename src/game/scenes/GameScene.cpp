@@ -37,6 +37,8 @@ constexpr float kRigZoomPerWheelNotch = 3.0f;  // degrees of field of view
 constexpr float kRigPinchZoomSpeed = 30.0f;    // degrees per second
 constexpr float kRigMinFieldOfView = 30.0f;
 constexpr float kRigMaxFieldOfView = 75.0f;
+// Every field is framed to fit a 4:3 screen; narrower ones, a phone held upright, keep that width.
+constexpr float kFramedAspect = 4.0f / 3.0f;
 
 GameFieldContainer ShippedFields() {
     const LevelCatalogue catalogue = LevelCatalogue::Scan(ContentFolder() / "levels");
@@ -66,6 +68,7 @@ void AddRigControls(rn::GameObject& rig, rn::Camera& mainCamera) {
     ninjaCamera.SetClearFlags(rn::CameraClearFlags::Depth);
     ninjaCamera.SetCullingMask(Bit(Layer::Player));
     ninjaCamera.SetDepth(mainCamera.depth() + 1.0f);
+    ninjaCamera.SetKeptAspect(kFramedAspect);
 
     auto& turning = rig.AddComponent<CameraRotetion>();
     turning.gameCamera_1 = &mainCamera;
@@ -89,6 +92,7 @@ rn::Camera& MakeCameraRig(const CameraSetup& setup) {
         {0.0f, setup.distance * std::sin(pitch), -setup.distance * std::cos(pitch)});
     cameraObject->transform().LookAt(setup.target);
     auto& camera = cameraObject->AddComponent<rn::Camera>();
+    camera.SetKeptAspect(kFramedAspect);
     AddRigControls(*rig, camera);
     return camera;
 }

@@ -17,9 +17,11 @@ namespace {
 using namespace UiParts;
 
 // Canvas units: the picture with its one line of text underneath.
-constexpr glm::vec2 kCardSize{440.0f, 400.0f};
-constexpr float kPictureSide = 300.0f;
+constexpr glm::vec2 kCardSize{500.0f, 350.0f};
+constexpr float kPictureSide = 260.0f;
 constexpr float kLineHeight = 64.0f;
+// A square reference, wholly kept on any screen: a card is as big held upright as held sideways.
+constexpr glm::vec2 kCardReference{1080.0f, 1080.0f};
 // Over the field's HUD, under the pause and result screens.
 constexpr int kCardSortingOrder = 1;
 
@@ -30,8 +32,8 @@ rn::GameObject* MakePrompt(const PromptSpot& spot, const std::vector<rn::GameObj
     rn::GameObject* prompt = rn::GameObject::Create(name);
     prompt->transform().SetPosition(spot.position);
 
-    // A phone held upright keeps the whole reference width, so a card never runs off its side.
     rn::Canvas& canvas = RootCanvas(name + "Card", kCardSortingOrder);
+    canvas.SetReferenceResolution(kCardReference);
     canvas.SetScreenMatchMode(rn::ScreenMatchMode::Expand);
     rn::GameObject& card = Element("Card", canvas.transform(), Centered({0.0f, 0.0f}, kCardSize));
     Picture(card, HudIcons::Panel(), kShade);

@@ -18,21 +18,25 @@ rn::Rect CardAt(glm::vec2 center) {
 struct Case {
     const char* what;
     glm::vec2 about;
-    std::vector<glm::vec2> keepInSight;
+    std::vector<SightPoint> keepInSight;
     glm::vec2 expected;
 };
 
 TEST(CardPlacement, GoesBesideWhatItIsAboutOnTheFirstSideThatCoversNothingAndStaysOnScreen) {
     const Case cases[] = {
         {"room on the right", {400.0f, 300.0f}, {}, {510.0f, 300.0f}},
-        {"a guard on the right: the left", {400.0f, 300.0f}, {{520.0f, 300.0f}}, {290.0f, 300.0f}},
+        {"a guard on the right: the left",
+         {400.0f, 300.0f},
+         {SightPoint{{520.0f, 300.0f}}},
+         {290.0f, 300.0f}},
         {"guards on both sides: above",
          {400.0f, 300.0f},
-         {{520.0f, 300.0f}, {280.0f, 300.0f}},
+         {SightPoint{{520.0f, 300.0f}}, SightPoint{{280.0f, 300.0f}}},
          {400.0f, 360.0f}},
         {"at the right edge: the left", {980.0f, 300.0f}, {}, {870.0f, 300.0f}},
         {"at the top corner: kept inside", {20.0f, 590.0f}, {}, {130.0f, 550.0f}},
     };
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const glm::vec2 center = PlaceCardBeside(c.about, kCard, kScreen, c.keepInSight, kClearance);
@@ -49,11 +53,23 @@ TEST(CardPlacement, GoesBesideWhatItIsAboutOnTheFirstSideThatCoversNothingAndSta
 
 TEST(CardPlacement, WhenEverySideCoversSomethingTheLeastCoveredWins) {
     // Two in the way on the right, the left and above, one below.
-    const std::vector<glm::vec2> crowd{{520.0f, 300.0f}, {560.0f, 300.0f}, {280.0f, 300.0f}, {240.0f, 300.0f},
-                                       {400.0f, 370.0f}, {420.0f, 380.0f}, {400.0f, 240.0f}};
+    const std::vector<SightPoint> crowd{{{520.0f, 300.0f}}, {{560.0f, 300.0f}}, {{280.0f, 300.0f}},
+                                        {{240.0f, 300.0f}}, {{400.0f, 370.0f}}, {{420.0f, 380.0f}},
+                                        {{400.0f, 240.0f}}};
     const glm::vec2 center = PlaceCardBeside({400.0f, 300.0f}, kCard, kScreen, crowd, kClearance);
     EXPECT_FLOAT_EQ(center.x, 400.0f);
     EXPECT_FLOAT_EQ(center.y, 240.0f);
+}
+
+TEST(CardPlacement, HidesAStretchOfTheRouteRatherThanAFigure) {
+    // A band no taller than the card: only the left and the right are left, three route points on one,
+    // a guard on the other.
+    const rn::Rect band{0.0f, 250.0f, 1000.0f, 100.0f};
+    const std::vector<SightPoint> crowd{
+        {{520.0f, 300.0f}, 1}, {{560.0f, 300.0f}, 1}, {{600.0f, 300.0f}, 1}, {{280.0f, 300.0f}, 10}};
+    const glm::vec2 center = PlaceCardBeside({400.0f, 300.0f}, kCard, band, crowd, kClearance);
+    EXPECT_FLOAT_EQ(center.x, 510.0f);
+    EXPECT_FLOAT_EQ(center.y, 300.0f);
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/ContentFolder.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/PromptManager.h"
@@ -125,6 +127,60 @@ TEST_F(Training, CannotBeWonBeforeItsLastLessonIsOver) {
     EXPECT_TRUE(game->WaitFor("gameOver", json::array({true, "Mission success!"}), 3.0f));
     EXPECT_FALSE(PromptShown(8));
     EXPECT_THAT(game->failures(), IsEmpty());
+}
+
+// Where the shown card is and what it must leave in sight, in screen pixels.
+void ExpectTheShownCardOnScreenAndClear(glm::vec2 screen) {
+    const rn::Camera* camera = rn::GameObject::FindWithTag("MainCamera")->GetComponent<rn::Camera>();
+    for (int lesson = 0; lesson < kPromptCount; ++lesson) {
+        const auto* prompt =
+            rn::GameObject::Find("Prompt" + std::to_string(lesson))->GetComponent<PromptManager>();
+        if (!prompt->Shown()) {
+            continue;
+        }
+        SCOPED_TRACE("lesson " + std::to_string(lesson));
+        const rn::Rect card = prompt->card->WorldRect();
+        EXPECT_GE(card.xMin(), 0.0f);
+        EXPECT_GE(card.yMin(), 0.0f);
+        EXPECT_LE(card.xMax(), screen.x);
+        EXPECT_LE(card.yMax(), screen.y);
+        std::vector<const rn::GameObject*> figures;
+        for (const rn::GameObject* guard : rn::GameObject::FindGameObjectsWithTag("enemy")) {
+            figures.push_back(guard);
+        }
+        if (const rn::GameObject* ninja = rn::GameObject::FindWithTag("Player")) {
+            figures.push_back(ninja);
+        }
+        for (const rn::GameObject* figure : figures) {
+            for (const float height : {0.0f, 1.8f}) {
+                const glm::vec3 point = camera->WorldToScreenPoint(figure->transform().position() +
+                                                                   glm::vec3(0.0f, height, 0.0f));
+                EXPECT_FALSE(card.Contains(glm::vec2(point))) << figure->name() << " under the card";
+            }
+        }
+    }
+}
+
+TEST_F(Training, ItsCardsStayOnScreenAndCoverNoGuardNorTheNinjaSidewaysAndUpright) {
+    const ScriptLoad load = ShippedSolution();
+    ASSERT_TRUE(load.script) << (load.errors.empty() ? "" : load.errors.front());
+    const auto& steps = load.script->steps;
+    const auto inField = std::find_if(steps.begin(), steps.end(), [](const ScriptStep& step) {
+        return std::holds_alternative<step::Place>(step.action);
+    });
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(720, 1280)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        ASSERT_NO_FATAL_FAILURE(Play({.screen = screen}));
+        game->WaitFrames(2);
+        for (auto step = inField; step != steps.end(); ++step) {
+            game->Run({*step});
+            if (std::holds_alternative<step::WaitForEvent>(step->action)) {
+                game->WaitFrames(2);
+                ExpectTheShownCardOnScreenAndClear(glm::vec2(screen));
+            }
+        }
+        EXPECT_THAT(Announced(*game), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+    }
 }
 
 TEST(TrainingSolution, PlaysEveryLessonFromTheFirstStartBackToTheMenu) {

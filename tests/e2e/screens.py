@@ -92,8 +92,11 @@ def start_level(game, number):
     x, y, w, h = button["rect"]
     game.click((x + w / 2, y + h / 2))
     game.wait_scene("GameScene", timeout=60)
-    # The level's name stays up until the ninja is placed.
-    wait_shows(game, "the level's name", lambda r: shown_text(r, "Combo"), f"Level {number}")
+    # The level's number and name, with its hint below, stay up until the ninja is placed.
+    def number_shown(report):
+        heading = shown_text(report, "Combo") or ""
+        return heading.split("\n")[0].split(":")[0]
+    wait_shows(game, "the level's number", number_shown, f"Level {number}")
     game.wait_camera_steady()
 
 

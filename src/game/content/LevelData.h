@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -80,8 +81,12 @@ struct GeneratorSetup {
     std::vector<float> grey;  // width × height values, column i row j at [j * width + i]
 };
 
+// A hint is one line under the level's name.
+inline constexpr std::size_t kHintMaxLength = 64;
+
 struct LevelData {
     std::string title;
+    std::string hint;     // one line on the level's idea, shown at its start and on the pause screen
     int environment = 0;  // EnvironmentTipe order: Day, Night, SeaDay, SeaNight
     float fieldOfView = 60.0f;
     CameraSetup camera;

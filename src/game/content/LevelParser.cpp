@@ -263,11 +263,16 @@ LevelLoad ParseLevel(std::string_view text, const std::filesystem::path& folder,
     }
     std::vector<std::string> errors;
     const JsonReader root(*document, "", errors);
-    root.AllowOnly({"title", "environment", "fieldOfView", "camera", "pointerStart", "ground", "walls",
-                    "obstacles", "terminators", "guards", "props", "searchlights", "traps", "treasure",
-                    "lanterns", "spotEmitters", "generators", "trainingSpots", "prompts"});
+    root.AllowOnly({"title",        "hint",         "environment",  "fieldOfView",   "camera",
+                    "pointerStart", "ground",       "walls",        "obstacles",     "terminators",
+                    "guards",       "props",        "searchlights", "traps",         "treasure",
+                    "lanterns",     "spotEmitters", "generators",   "trainingSpots", "prompts"});
     LevelData level;
     level.title = root.String("title", "");
+    level.hint = root.String("hint", "");
+    if (level.hint.find('\n') != std::string::npos || level.hint.size() > kHintMaxLength) {
+        root.ErrorAt("hint", "must be one line of at most " + std::to_string(kHintMaxLength) + " characters");
+    }
     level.environment = root.RequiredChoice("environment", {"Day", "Night", "SeaDay", "SeaNight"});
     level.fieldOfView = root.Number("fieldOfView", level.fieldOfView, 10.0f, 120.0f);
     if (auto camera = root.Object("camera")) {

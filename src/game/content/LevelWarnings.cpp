@@ -219,5 +219,8 @@ std::vector<std::string> LevelWarnings(const LevelData& level) {
     GuardsInEachOthersSight(level, sight, warnings);
     WonWithoutMoving(level, plan, sight, warnings);
     UnreachableGround(level, plan, warnings);
+    if (level.hint.empty() && level.prompts.empty()) {
+        warnings.push_back("no hint: nothing tells the player what the level is about");
+    }
     return warnings;
 }

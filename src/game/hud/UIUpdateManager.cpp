@@ -134,13 +134,25 @@ void UIUpdateManager::TakeRecord(const SaveObject& record, bool refillCounters) 
             kunaiCount = record.maxKunai;
             bombCount = record.maxSmokeBomb;
         }
-        currentLevel = SaturatingAdd(record.currentLevel, 1);
+        currentLevel = levelNumber > 0 ? levelNumber : SaturatingAdd(record.currentLevel, 1);
         const rn::Canvas* ui = canvasUI.Get();
         if (!ui || !ui->enabled()) {
-            SetLabel(combo, "Level " + std::to_string(currentLevel));
+            SetLabel(combo, LevelHeading());
         }
     }
     Analytics::GameStarted(std::to_string(currentLevel));
+}
+
+// "Level 5: The lure", and the hint under it in smaller type.
+std::string UIUpdateManager::LevelHeading() const {
+    std::string heading = "Level " + std::to_string(currentLevel);
+    if (!levelTitle.empty()) {
+        heading += ": " + levelTitle;
+    }
+    if (!levelHint.empty()) {
+        heading += "\n<size=55%>" + levelHint + "</size>";
+    }
+    return heading;
 }
 
 void UIUpdateManager::TurnOffLevelName() {

@@ -51,6 +51,10 @@ public:
     rn::Ref<rn::Button> nextButton;  // shown unavailable when `Next` would be refused
     // Shipped levels, from the level catalogue: `Next` is refused on the last one.
     int levelCount = 0;
+    // The field's own words, shown with its number until the ninja is placed.
+    std::string levelTitle;
+    std::string levelHint;
+    int levelNumber = 0;  // a level file played by itself names its own; 0: the record's
 
     // State of the level; nothing of it is stored.
     AdRewardTipe currentAdTipe = AdRewardTipe::FreeGams;
@@ -114,6 +118,7 @@ private:
     void UpdateCoinsCount();
     void ShowCount(const std::string& what, int amount);
     void WinIfCleared();
+    std::string LevelHeading() const;
 
     rn::Sequence GameResult(bool win);
     void CalculateStars(bool flag);

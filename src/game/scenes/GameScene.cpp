@@ -1,5 +1,8 @@
 #include "game/scenes/GameScene.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -9,6 +12,7 @@
 #include "game/camera/CameraShake.h"
 #include "game/content/ContentFolder.h"
 #include "game/content/LevelCatalogue.h"
+#include "game/content/LevelFileOverride.h"
 #include "game/content/LevelParser.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/CursorLocker.h"
@@ -58,6 +62,20 @@ LevelData LevelFor(const GameFieldContainer& fields) {
     }
     LevelLoad load = LoadLevelFile(*file);
     return load.level ? std::move(*load.level) : LevelData{};
+}
+
+// A level file named by its number ("05.json", a copy of level 5 under work) is that level; any
+// other name leaves the number to the record.
+int OwnNumber(const std::optional<std::filesystem::path>& file) {
+    if (!file) {
+        return 0;
+    }
+    const std::string stem = file->stem().string();
+    if (stem.empty() || stem.size() > 3 ||
+        !std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+        return 0;
+    }
+    return std::stoi(stem);
 }
 
 // Turning, zooming and shaking the view. A second camera rides on the main one and draws the
@@ -147,6 +165,9 @@ void BuildGameScene(rn::Scene&) {
     installer.lightEnvironment = &sun;
     MakePlayerInstaller(camera, level.pointerStart);
     const GameHud hud = BuildGameHud(&camera, levelCount);
+    hud.uiUpdateManager->levelTitle = level.title;
+    hud.uiUpdateManager->levelHint = level.hint;
+    hud.uiUpdateManager->levelNumber = OwnNumber(LevelFileOverride());
     // The scroll offer's purchases, also when a run starts in a level and skips the menu.
     const std::shared_ptr<const ScrollContainer> scrolls = ShippedScrollContainer();
     CreateScrollUpgradeManager(scrolls);
@@ -154,7 +175,7 @@ void BuildGameScene(rn::Scene&) {
     BuildAbilityBar(placedHud);
     BuildRewardPopUp(placedHud, scrolls);
     rn::Transform& hudRoot = hud.uiUpdateManager->canvasGamePlay->transform();
-    BuildDeviceLayout(hudRoot, BuildPauseScreen(*hud.controlButtons));
+    BuildDeviceLayout(hudRoot, BuildPauseScreen(*hud.controlButtons, level.hint));
     BuildWarningLine(hudRoot);
     MakeCursorLocker();
 }

@@ -52,7 +52,7 @@ protected:
         abilities = BuildAbilityBar(placedHud);
         popUp = BuildRewardPopUp(placedHud, ShippedScrollContainer()).popUp;
         rn::Transform& hudRoot = hud().canvasGamePlay->transform();
-        BuildDeviceLayout(hudRoot, BuildPauseScreen(buttons()));
+        BuildDeviceLayout(hudRoot, BuildPauseScreen(buttons(), "Wait for the patrol to turn"));
         BuildWarningLine(hudRoot);
     }
 

@@ -96,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"PictureOutsideFolder", R"({"environment": "Day", "ground": [{"position": [0, 0, 0]}],
                      "generators": [{"ground": 0, "picture": "../../etc/passwd"}]})",
                     "/generators/0/picture: must name a file inside"},
+        BrokenLevel{
+            "TwoLineHint",
+            R"({"environment": "Day", "hint": "Wait.\nThen dash.", "ground": [{"position": [0, 0, 0]}]})",
+            "/hint: must be one line of at most 64 characters"},
+        BrokenLevel{"TrainingLessonOutOfRange", R"({"environment": "Day", "ground": [{"position": [0, 0, 0]}],
+                     "guards": [{"position": [1, 0, 1], "lesson": 9}]})",
+                    "/guards/0/lesson: must be between 0 and 8 (got 9)"},
         BrokenLevel{"UnknownPropKind", R"({"environment": "Day", "ground": [{"position": [0, 0, 0]}],
                      "props": [{"kind": "Horse", "position": [0, 0, 0]}]})",
                     "/props/0/kind: expected one of"}),

@@ -19,7 +19,7 @@ using ::testing::IsEmpty;
 // A walled 12 by 12 yard; each case adds its own pieces after the walls.
 std::string Yard(const std::string& extra,
                  const std::string& ground = R"({"position": [0, -0.5, 0], "size": [12, 1, 12]})") {
-    return R"({"environment": "Day", "ground": [)" + ground + R"(],
+    return R"({"environment": "Day", "hint": "A walled yard.", "ground": [)" + ground + R"(],
         "walls": [{"position": [0, 1, 6.25], "size": [12.5, 2, 0.5]}, {"position": [0, 1, -6.25], "size": [12.5, 2, 0.5]},
                   {"position": [6.25, 1, 0], "size": [0.5, 2, 12]}, {"position": [-6.25, 1, 0], "size": [0.5, 2, 12]}])" +
            extra + "}";
@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Warnings,
     ::testing::Values(
         Case{"GuardsApart", Yard(kTwoIdleGuards), nullptr},
+        Case{"NoHint",
+             R"({"environment": "Day", "ground": [{"position": [0, -0.5, 0], "size": [12, 1, 12]}],
+                 "guards": [{"position": [0, 0, 4]}]})",
+             "no hint"},
         Case{"GuardInAnothersSight",
              Yard(R"(, "guards": [{"position": [-1, 0, 4]}, {"position": [1.5, 0, 4]}])"),
              "/guards/1: starts inside the sight of guard 0 (2.5 from it, the sight reaches 3.0)"},

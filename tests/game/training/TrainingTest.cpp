@@ -92,7 +92,7 @@ TEST_F(Training, TheFirstLessonsPassOnlyByWhatTheyTeachAndBringNoGuardEarly) {
     game->Do(step::Scroll{-1.0f}).WaitFrames(2);
     EXPECT_THAT(Announced(*game), ElementsAre(1, 2, 3));
     EXPECT_EQ(GuardsOnTheField(), 0u);
-    game->TurnTo(4.0f, -5.0f).WaitFrames(2);
+    game->TurnTo(-4.0f, -1.0f).WaitFrames(2);
     EXPECT_THAT(Announced(*game), ElementsAre(1, 2, 3, 4));
     EXPECT_TRUE(PromptShown(4));
     EXPECT_EQ(GuardsOnTheField(), 1u) << "the dash lesson brings its guard";
@@ -117,7 +117,7 @@ TEST_F(Training, CannotBeWonBeforeItsLastLessonIsOver) {
     EXPECT_THAT(Announced(*game), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
     EXPECT_EQ(game->CountRaised("gameOver"), 0) << "every guard so far is down, and still no end";
 
-    game->TurnTo(1.0f, -3.5f).Act();
+    game->TurnTo(2.0f, -4.5f).Act();
     ASSERT_TRUE(game->WaitFor("enemyInit", json::array({false}), 5.0f));
     game->Wait(1.0f);
     EXPECT_EQ(game->CountRaised("gameOver"), 0) << "the field is clear, but the smoke bomb is not yet thrown";

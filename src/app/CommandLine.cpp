@@ -48,6 +48,24 @@ std::string ParsePlatform(const std::string& text, Options& out) {
     return "--platform needs android, web-mobile or web-desktop, not '" + text + "'";
 }
 
+// "720x1280": a phone held upright. Small enough to fit a screen, large enough to lay out the HUD.
+std::string ParseWindowSize(const std::string& text, std::optional<glm::ivec2>& out) {
+    constexpr int kSmallest = 160;
+    constexpr int kLargest = 8192;
+    int width = 0;
+    int height = 0;
+    const char* end = text.data() + text.size();
+    const auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+    const bool parsed = widthError == std::errc() && afterWidth != end && *afterWidth == 'x' &&
+                        std::from_chars(afterWidth + 1, end, height).ptr == end && afterWidth + 1 != end;
+    if (!parsed || width < kSmallest || height < kSmallest || width > kLargest || height > kLargest) {
+        return "--window needs WIDTHxHEIGHT in pixels, each from " + std::to_string(kSmallest) + " to " +
+               std::to_string(kLargest) + " (720x1280, say), not '" + text + "'";
+    }
+    out = glm::ivec2(width, height);
+    return "";
+}
+
 std::string ParseSeed(const std::string& text, std::optional<std::uint32_t>& out) {
     std::uint32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -78,6 +96,8 @@ const std::vector<OptionSpec>& Specs() {
          }},
         {"--windowed", nullptr, "start in a window (the default)",
          [](Options& o, const std::string&) { return o.fullscreen = false, std::string(); }},
+        {"--window", "WxH", "open the window at this size in pixels (720x1280: a phone held upright)",
+         [](Options& o, const std::string& v) { return ParseWindowSize(v, o.window); }},
         {"--fullscreen", nullptr, "start full screen (F11 toggles)",
          [](Options& o, const std::string&) { return o.fullscreen = true, std::string(); }},
         {"--mute", nullptr, "run without sound",

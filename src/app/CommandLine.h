@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Application.h"
 
 namespace rn {
@@ -22,6 +24,7 @@ struct Options {
     bool printUi = false;             // developer switch: what the screen shows, as JSON lines on stdout
     std::optional<int> printUiEvery;  // game frames between those lines (15 when not given)
     std::optional<int> frames;
+    std::optional<glm::ivec2> window;  // the window's size, or the headless screen's
     std::optional<std::uint32_t> seed;
     std::filesystem::path dataDir;
     bool dataDirChosen = false;  // given on the command line, not the default

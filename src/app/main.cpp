@@ -132,6 +132,8 @@ int Run(int argc, char** argv) {
         drivers.script = runner.get();
         drivers.screen = script->screen.value_or(drivers.screen);
     }
+    // The command line wins over the script, as for the level and the seed.
+    drivers.screen = options.window.value_or(drivers.screen);
     rn::SetLogFolder(options.dataDir);
     rn::Log("Ricochet Ninja " RN_VERSION " starting; data folder " + options.dataDir.string());
     rn::StartSdlBeforeAnyThread(options.headless);

@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"EmptyDataFolder",
                        {"--headless", "--data-dir", "", "--frames", "1"},
                        "--data-dir needs a folder, not an empty text"},
+        BadCommandLine{"WindowWithoutHeight", {"--window", "720"}, "--window needs WIDTHxHEIGHT in pixels"},
+        BadCommandLine{"WindowTooSmall", {"--window", "10x10"}, "each from 160 to 8192"},
         BadCommandLine{"NegativeSeed", {"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
         BadCommandLine{"UnknownPlatform",
                        {"--platform", "ios"},
@@ -90,19 +92,35 @@ TEST(GameExecutable, ScreenshotWithoutDisplayShowsTheLevelField) {
     stbi_image_free(pixels);
 }
 
-TEST(GameExecutable, AScriptPlaysInAWindowOfItsScreenSize) {
-    TempFolder data;
-    const auto script = data / "upright.play.json";
-    WriteFile(script, R"({"level": "01.json", "screen": [360, 640], "steps": [{"waitFor": "levelReady"}]})");
-    const auto png = data / "shot.png";
-    const auto result = RunGame(
-        {"--replay", script.string(), "--screenshot", png.string(), "--data-dir", data.Path().string()},
-        {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}});
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    int width = 0, height = 0, channels = 0;
-    ASSERT_TRUE(stbi_info(png.c_str(), &width, &height, &channels)) << png;
-    EXPECT_EQ(width, 360);
-    EXPECT_EQ(height, 640);
+// The script's screen, or the command line's --window over it.
+TEST(GameExecutable, AScriptPlaysInAWindowOfItsScreenSizeUnlessTheCommandLineNamesOne) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> extra;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"the script's", {}, 360, 640},
+        {"the command line's", {"--window", "720x1280"}, 720, 1280},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        const auto script = data / "upright.play.json";
+        WriteFile(script,
+                  R"({"level": "01.json", "screen": [360, 640], "steps": [{"waitFor": "levelReady"}]})");
+        const auto png = data / "shot.png";
+        std::vector<std::string> arguments{"--replay",   script.string(), "--screenshot",
+                                           png.string(), "--data-dir",    data.Path().string()};
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        const auto result =
+            RunGame(arguments, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        int width = 0, height = 0, channels = 0;
+        ASSERT_TRUE(stbi_info(png.c_str(), &width, &height, &channels)) << png;
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+    }
 }
 
 TEST(GameExecutable, MuteChoosesTheSilentBackend) {

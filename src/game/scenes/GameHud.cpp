@@ -29,6 +29,7 @@ constexpr float kMargin = 40.0f;
 constexpr glm::vec2 kCounterSize{360.0f, 100.0f};
 constexpr float kCounterGap = 20.0f;
 constexpr float kAbilityCounterHeight = 130.0f;
+constexpr float kStarsMeaningHeight = 30.0f;  // the line under the stars reaches this far below them
 // A phone held upright lays out 1200 units across (the result panel and a margin), not 1920.
 constexpr glm::vec2 kPortraitReference{1200.0f, 1920.0f};
 // The level name sits at the top in the middle, or below the counter column on an upright phone.
@@ -112,6 +113,11 @@ void BuildResultScreen(UIUpdateManager& hud, ControlButtonsManager& buttons) {
                                Centered({starX[i], starY[i] - closeUp}, {starSize[i], starSize[i]}),
                                MenuIcons::LevelStar());
     }
+    // Under the middle star, so it goes with the stars where there are none to earn.
+    Label("StarsMeaning", hud.star[1]->transform(),
+          At(kBottomCenter, {0.0f, -kStarsMeaningHeight}, {440.0f, 40.0f}), kCaption,
+          rn::TextAnchor::MiddleCenter)
+        .SetText("Stars count the moves left");
 
     const float rewardY = -40.0f - closeUp;
     constexpr glm::vec2 kRewardIcon{90.0f, 90.0f};

@@ -113,6 +113,8 @@ TEST_F(LevelResult, StarsGoByTheShareOfMovesLeft) {
             EXPECT_EQ(star->gameObject().activeSelf(), !c.training)
                 << "no grey stars that read as a poor mark";
         }
+        const rn::GameObject* meaning = rn::GameObject::Find("StarsMeaning");
+        EXPECT_EQ(meaning != nullptr, !c.training) << "what the stars count goes with them";
         if (c.score) {
             EXPECT_THAT(warnings.lines, ElementsAre(c.score));
         } else {

@@ -6,6 +6,7 @@
 
 namespace rn {
 class Image;
+class Text;
 }  // namespace rn
 
 // The smoke of a dropped bomb: hides the ninja while its countdown image empties, then goes.
@@ -15,13 +16,17 @@ public:
     // A countdown this close to empty counts as over.
     static constexpr float kEmptyFill = 0.05f;
 
-    rn::Ref<rn::Image> bombIcon;  // fill 1 = full smoke time left
+    rn::Ref<rn::Image> bombIcon;    // fill 1 = full smoke time left
+    rn::Ref<rn::Text> secondsLeft;  // the same time in whole seconds, so a player can plan a turn and a dash
 
 protected:
     void Start() override;
 
 private:
     void IconFill();
+    void ShowSecondsLeft();
 
     rn::Tween countdown_;
+    float secondsToEnd_ = kSmokeSeconds;  // when the eased picture reaches kEmptyFill
+    float elapsed_ = 0.0f;
 };

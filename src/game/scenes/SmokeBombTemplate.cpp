@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/camera/RotateCanvasTowardsCamera.h"
 #include "game/hud/HudIcons.h"
 #include "game/player/SmokeBomb.h"
 #include "game/scenes/UiParts.h"
@@ -13,14 +15,24 @@ namespace {
 
 // Tuning of the smoke's look.
 constexpr glm::vec3 kCountdownOffset{0.0f, 2.6f, 0.0f};
-constexpr glm::vec2 kCountdownSize{0.8f, 0.8f};  // world units
+constexpr glm::vec2 kCountdownSize{1.0f, 1.0f};  // world units
+// The canvas is laid out in finer units than the world's, so its figure's glyphs are drawn sharp.
+constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
+constexpr float kSecondsFontSize = 55.0f;  // canvas units
 constexpr glm::vec4 kCountdownColor{1.0f, 1.0f, 1.0f, 0.9f};
 
-rn::Image& Countdown(rn::Transform& parent) {
+struct Countdown {
+    rn::Image* icon;
+    rn::Text* seconds;
+};
+
+Countdown MakeCountdown(rn::Transform& parent) {
     rn::GameObject* canvasObject = rn::GameObject::Create("Countdown", &parent);
     canvasObject->transform().SetLocalPosition(kCountdownOffset);
-    rn::RequireRectTransform(*canvasObject).SetSizeDelta(kCountdownSize);
+    rn::RequireRectTransform(*canvasObject).SetSizeDelta(kCountdownSize * kCanvasUnitsPerWorldUnit);
+    canvasObject->transform().SetLocalScale(glm::vec3(1.0f / kCanvasUnitsPerWorldUnit));
     canvasObject->AddComponent<rn::Canvas>().SetRenderMode(rn::RenderMode::WorldSpace);
+    canvasObject->AddComponent<RotateCanvasTowardsCamera>();
 
     rn::Image& icon = UiParts::Stretched("BombIcon", canvasObject->transform()).AddComponent<rn::Image>();
     icon.SetSprite(HudIcons::Ability(AbilityTipe::SmokeBomb));
@@ -29,7 +41,9 @@ rn::Image& Countdown(rn::Transform& parent) {
     icon.SetFillMethod(rn::FillMethod::Radial360);
     icon.SetFillAmount(1.0f);
     icon.SetRaycastTarget(false);
-    return icon;
+    rn::Text& seconds = UiParts::Label(UiParts::Stretched("SecondsLeft", canvasObject->transform()),
+                                       kSecondsFontSize, rn::TextAnchor::MiddleCenter, true);
+    return {&icon, &seconds};
 }
 
 }  // namespace
@@ -38,8 +52,10 @@ rn::Template SmokeBombTemplate() {
     return [] {
         rn::GameObject* bomb = rn::GameObject::Create("SmokeBomb");
         bomb->AddComponent<rn::ParticleSystem>(rn::ParticlePresets::SmokeCloud());
-        rn::Image& icon = Countdown(bomb->transform());
-        bomb->AddComponent<SmokeBomb>().bombIcon = &icon;
+        const Countdown countdown = MakeCountdown(bomb->transform());
+        auto& smoke = bomb->AddComponent<SmokeBomb>();
+        smoke.bombIcon = countdown.icon;
+        smoke.secondsLeft = countdown.seconds;
         return bomb;
     };
 }

@@ -1,5 +1,8 @@
 #include "game/scenes/GuardTemplate.h"
 
+#include <array>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
@@ -13,6 +16,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -45,6 +49,9 @@ namespace {
 constexpr float kBodyRadius = 0.35f;
 constexpr float kBodyHeight = 1.95f;
 constexpr float kShadowRadius = 0.5f;
+constexpr float kPatrolPathLift = 0.04f;  // just over the ground, under the sight's circle
+constexpr float kPatrolPathWidth = 0.12f;
+constexpr glm::vec4 kPatrolPathColor{1.0f, 1.0f, 1.0f, 0.3f};
 constexpr float kAgentAcceleration = 12.0f;
 constexpr float kAgentAngularSpeed = 360.0f;
 constexpr float kMeterHeight = 2.35f;
@@ -278,6 +285,22 @@ AlertMeter MakeAlertMeter(rn::GameObject& guard) {
     return {&frame, &fill};
 }
 
+// A patrol's walk, drawn faintly on the ground, so its timing can be read before the ninja is dropped.
+// Fixed in the world: the guard walks along it, it does not walk with the guard.
+void AddPatrolPath(rn::GameObject& guard, const GuardSetup& setup) {
+    const float yaw = glm::radians(setup.rotation);
+    const glm::vec3 facing{std::sin(yaw), 0.0f, std::cos(yaw)};
+    const glm::vec3 start{setup.position.x, setup.position.y + kPatrolPathLift, setup.position.z};
+    const std::array<glm::vec3, 2> ends{start, start - facing * setup.patrolDistance};
+    auto& path = rn::GameObject::Create("PatrolPath", &guard.transform())->AddComponent<rn::LineRenderer>();
+    path.SetUseWorldSpace(true);
+    path.SetPositions(ends);
+    path.SetStartWidth(kPatrolPathWidth);
+    path.SetEndWidth(kPatrolPathWidth);
+    path.SetStartColor(kPatrolPathColor);
+    path.SetEndColor(kPatrolPathColor);
+}
+
 }  // namespace
 
 rn::GameObject* MakeGuard(const GuardSetup& setup) {
@@ -347,6 +370,9 @@ rn::GameObject* MakeGuard(const GuardSetup& setup) {
     warning.moveSpeed = setup.moveSpeed;
     warning.fillSpeed = setup.fillSpeed;
     warning.tipe = static_cast<WarningSignal::EmenyTipe>(setup.behaviour);
+    if (warning.tipe == WarningSignal::EmenyTipe::Patrol) {
+        AddPatrolPath(*guard, setup);
+    }
 
     sightObject->transform().SetParent(&guard->transform(), false);
     detector.enemyController = &controller;

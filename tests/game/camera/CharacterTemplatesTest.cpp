@@ -98,6 +98,30 @@ TEST_F(CharacterTemplates, AGuardWearsItsFaceFallsToAKunaiAndBreaksIntoDefeatedP
     }
 }
 
+// A patrol's walk lies on the ground where it runs, backwards from where the guard faces; an idle
+// guard has none.
+TEST_F(CharacterTemplates, APatrolsWalkIsDrawnOnTheGroundAndStaysWhereItRuns) {
+    GuardSetup patrol;
+    patrol.position = {2.0f, 0.0f, 1.0f};
+    patrol.rotation = 90.0f;  // facing +x
+    patrol.behaviour = 1;
+    patrol.patrolDistance = 5.0f;
+    rn::GameObject* walker = rn::Instantiate([patrol] { return MakeGuard(patrol); });
+    rn::GameObject* idler = rn::Instantiate([] { return MakeGuard(GuardSetup{}); });
+    RunFrames(1);
+    const auto* path = walker->GetComponentInChildren<rn::LineRenderer>();
+    ASSERT_NE(path, nullptr);
+    ASSERT_EQ(path->positionCount(), 2);
+    EXPECT_NEAR(path->GetPosition(0).x, 2.0f, 1e-4f);
+    EXPECT_NEAR(path->GetPosition(1).x, -3.0f, 1e-4f);
+    EXPECT_NEAR(path->GetPosition(1).z, 1.0f, 1e-4f);
+    EXPECT_LT(path->GetPosition(1).y, 0.1f) << "on the ground";
+    EXPECT_LT(path->startColor().w, 0.5f) << "faint";
+    EXPECT_EQ(idler->GetComponentInChildren<rn::LineRenderer>(), nullptr);
+    RunFrames(120);
+    EXPECT_NEAR(path->GetPosition(1).x, -3.0f, 1e-4f) << "the guard walks along it, not it with the guard";
+}
+
 class GameSceneRig : public rn::test::GameFixture {
 protected:
     void SetUp() override {

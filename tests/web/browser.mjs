@@ -269,6 +269,12 @@ export class GamePage {
     await this.waitFrames(2);
   }
 
+  // Wheel notches, positive away from the player (zooming in), as a play script counts them.
+  async wheel(notches) {
+    await this.page.mouse.wheel({ deltaY: -100 * notches });
+    await this.waitFrames(2);
+  }
+
   async clickHere(button = 'left') {
     await this.page.mouse.down({ button });
     await this.waitFrames(2); // seen held by a frame, however slow the frames run

@@ -36,6 +36,11 @@ async function playSteps(game, steps) {
     } else if (verb === 'hold' && value in HELD_KEYS) {
       await game.holdKey(HELD_KEYS[value], step.seconds ?? 0.5);
       await game.waitCameraSteady();
+    } else if (verb === 'scroll') {
+      await game.wheel(value);
+      await game.waitCameraSteady();
+    } else if (verb === 'pointerWorld') {
+      await game.pointer(game.worldToScreen(value));
     } else if (verb === 'place') {
       await game.waitCameraSteady();
       await game.click(game.worldToScreen(value));

@@ -23,7 +23,7 @@ constexpr glm::vec2 kPortraitReference{1200.0f, 1920.0f};
 constexpr int kPauseSortingOrder = 8;
 constexpr float kEdgeMargin = 40.0f;
 constexpr glm::vec2 kPauseButtonSize{130.0f, 130.0f};
-constexpr glm::vec2 kPanelSize{760.0f, 780.0f};
+constexpr glm::vec2 kPanelSize{760.0f, 740.0f};
 // Raised so that the ability bar at the bottom stays in sight under it.
 constexpr float kPanelRise = 110.0f;
 constexpr glm::vec2 kChoiceSize{520.0f, 100.0f};
@@ -44,11 +44,11 @@ rn::Button& BuildPauseScreen(ControlButtonsManager& resultButtons, const std::st
     rn::GameObject& dialog = Dialog(canvas.transform(), kPanelSize);
     rn::RequireRectTransform(dialog).SetAnchoredPosition({0.0f, kPanelRise});
     rn::Transform& panel = dialog.transform();
-    Label("Title", panel, Centered({0.0f, 320.0f}, {kPanelSize.x - 80.0f, 110.0f}), kTitle,
+    Label("Title", panel, Centered({0.0f, 305.0f}, {kPanelSize.x - 80.0f, 110.0f}), kTitle,
           rn::TextAnchor::MiddleCenter, true)
         .SetText("Pause");
     // The level's idea again, for a player who paused to think it over.
-    rn::Text& hintLine = Label("Hint", panel, Centered({0.0f, 220.0f}, {kPanelSize.x - 80.0f, 90.0f}),
+    rn::Text& hintLine = Label("Hint", panel, Centered({0.0f, 212.0f}, {kPanelSize.x - 80.0f, 76.0f}),
                                kCaption, rn::TextAnchor::MiddleCenter);
     hintLine.SetWordWrap(true);
     hintLine.SetText(hint);

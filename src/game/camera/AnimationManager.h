@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 
 namespace rn {
 class Animator;
@@ -27,4 +28,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EventConnections subscriptions_;
 };

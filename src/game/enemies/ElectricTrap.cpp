@@ -15,11 +15,11 @@
 #include "game/scenes/GameLayers.h"
 
 void ElectricTrap::OnEnable() {
-    EventSender::noElectricity.Add(this, &ElectricTrap::StopElectricTrap);
+    subscriptions_.Connect(EventSender::noElectricity, this, &ElectricTrap::StopElectricTrap);
 }
 
 void ElectricTrap::OnDisable() {
-    EventSender::noElectricity.Remove(this, &ElectricTrap::StopElectricTrap);
+    subscriptions_.DisconnectAll();
 }
 
 void ElectricTrap::OnTriggerEnter(rn::Collider& other) {

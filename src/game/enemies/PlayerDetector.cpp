@@ -10,13 +10,12 @@
 #include "game/scenes/GameLayers.h"
 
 void PlayerDetector::OnEnable() {
-    EventSender::receivData.Add(this, &PlayerDetector::TriggerRadius);
-    EventSender::smokeBombInstalled.Add(this, &PlayerDetector::PlayerInvisible);
+    subscriptions_.Connect(EventSender::receivData, this, &PlayerDetector::TriggerRadius);
+    subscriptions_.Connect(EventSender::smokeBombInstalled, this, &PlayerDetector::PlayerInvisible);
 }
 
 void PlayerDetector::OnDisable() {
-    EventSender::receivData.Remove(this, &PlayerDetector::TriggerRadius);
-    EventSender::smokeBombInstalled.Remove(this, &PlayerDetector::PlayerInvisible);
+    subscriptions_.DisconnectAll();
 }
 
 void PlayerDetector::TriggerRadius(SaveObject record) {

@@ -7,6 +7,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Sprite.h"
 #include "game/frame/AbilityTipe.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/ScrollsName.h"
 #include "game/frame/Sprite.h"
 #include "game/menu/ClickWiring.h"
@@ -59,4 +60,5 @@ private:
     Sprite ShownPicture() const;
 
     ClickWiring clicks_;
+    EventConnections subscriptions_;
 };

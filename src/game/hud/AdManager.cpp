@@ -15,12 +15,12 @@ void AdManager::Awake() {
 void AdManager::OnEnable() {
     // A copy on its way out must not answer requests, even for the rest of this frame.
     if (IsTheInstance()) {
-        EventSender::showAd.Add(this, &AdManager::ShowRequestedAd);
+        subscriptions_.Connect(EventSender::showAd, this, &AdManager::ShowRequestedAd);
     }
 }
 
 void AdManager::OnDisable() {
-    EventSender::showAd.Remove(this, &AdManager::ShowRequestedAd);
+    subscriptions_.DisconnectAll();
 }
 
 void AdManager::Start() {

@@ -18,13 +18,12 @@ constexpr float kPulseSeconds = 0.5f;
 }  // namespace
 
 void PromptManager::OnEnable() {
-    EventSender::receivePrompt.Add(this, &PromptManager::ShowPrompt);
-    EventSender::cameraZoomRotate.Add(this, &PromptManager::PromptCamera);
+    subscriptions_.Connect(EventSender::receivePrompt, this, &PromptManager::ShowPrompt);
+    subscriptions_.Connect(EventSender::cameraZoomRotate, this, &PromptManager::PromptCamera);
 }
 
 void PromptManager::OnDisable() {
-    EventSender::receivePrompt.Remove(this, &PromptManager::ShowPrompt);
-    EventSender::cameraZoomRotate.Remove(this, &PromptManager::PromptCamera);
+    subscriptions_.DisconnectAll();
 }
 
 void PromptManager::Start() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 #include "game/hud/PromptNumber.h"
 
 namespace rn {
@@ -47,4 +48,5 @@ private:
     void Show();
     void Hide();
     void Animation();
+    EventConnections subscriptions_;
 };

@@ -54,35 +54,23 @@ void UIUpdateManager::Awake() {
 }
 
 void UIUpdateManager::OnEnable() {
-    EventSender::receivData.Add(this, &UIUpdateManager::GetData);
-    EventSender::receiveJump.Add(this, &UIUpdateManager::UpdateJumpsCount);
-    EventSender::kunaiInstalled.Add(this, &UIUpdateManager::UpdateKunaiCount);
-    EventSender::smokeBombInstalled.Add(this, &UIUpdateManager::UpdateSmokeBombCount);
-    EventSender::enemyInit.Add(this, &UIUpdateManager::UpdateEnemyCount);
-    EventSender::gameOver.Add(this, &UIUpdateManager::ShowGameResult);
-    EventSender::saveResult.Add(this, &UIUpdateManager::SaveResult);
-    EventSender::playerInstalled.Add(this, &UIUpdateManager::TurnOffLevelName);
-    EventSender::receiveAbility.Add(this, &UIUpdateManager::SetUpCurrentAbility);
-    EventSender::awardIssuing.Add(this, &UIUpdateManager::DoubleReward);
-    EventSender::extraCrystal.Add(this, &UIUpdateManager::UpdateGamsCount);
-    EventSender::buttonTipe.Add(this, &UIUpdateManager::ButtonComand);
-    EventSender::showAd.Add(this, &UIUpdateManager::CurrentAdTipe);
+    subscriptions_.Connect(EventSender::receivData, this, &UIUpdateManager::GetData);
+    subscriptions_.Connect(EventSender::receiveJump, this, &UIUpdateManager::UpdateJumpsCount);
+    subscriptions_.Connect(EventSender::kunaiInstalled, this, &UIUpdateManager::UpdateKunaiCount);
+    subscriptions_.Connect(EventSender::smokeBombInstalled, this, &UIUpdateManager::UpdateSmokeBombCount);
+    subscriptions_.Connect(EventSender::enemyInit, this, &UIUpdateManager::UpdateEnemyCount);
+    subscriptions_.Connect(EventSender::gameOver, this, &UIUpdateManager::ShowGameResult);
+    subscriptions_.Connect(EventSender::saveResult, this, &UIUpdateManager::SaveResult);
+    subscriptions_.Connect(EventSender::playerInstalled, this, &UIUpdateManager::TurnOffLevelName);
+    subscriptions_.Connect(EventSender::receiveAbility, this, &UIUpdateManager::SetUpCurrentAbility);
+    subscriptions_.Connect(EventSender::awardIssuing, this, &UIUpdateManager::DoubleReward);
+    subscriptions_.Connect(EventSender::extraCrystal, this, &UIUpdateManager::UpdateGamsCount);
+    subscriptions_.Connect(EventSender::buttonTipe, this, &UIUpdateManager::ButtonComand);
+    subscriptions_.Connect(EventSender::showAd, this, &UIUpdateManager::CurrentAdTipe);
 }
 
 void UIUpdateManager::OnDisable() {
-    EventSender::receivData.Remove(this, &UIUpdateManager::GetData);
-    EventSender::receiveJump.Remove(this, &UIUpdateManager::UpdateJumpsCount);
-    EventSender::kunaiInstalled.Remove(this, &UIUpdateManager::UpdateKunaiCount);
-    EventSender::smokeBombInstalled.Remove(this, &UIUpdateManager::UpdateSmokeBombCount);
-    EventSender::enemyInit.Remove(this, &UIUpdateManager::UpdateEnemyCount);
-    EventSender::gameOver.Remove(this, &UIUpdateManager::ShowGameResult);
-    EventSender::saveResult.Remove(this, &UIUpdateManager::SaveResult);
-    EventSender::playerInstalled.Remove(this, &UIUpdateManager::TurnOffLevelName);
-    EventSender::receiveAbility.Remove(this, &UIUpdateManager::SetUpCurrentAbility);
-    EventSender::awardIssuing.Remove(this, &UIUpdateManager::DoubleReward);
-    EventSender::extraCrystal.Remove(this, &UIUpdateManager::UpdateGamsCount);
-    EventSender::buttonTipe.Remove(this, &UIUpdateManager::ButtonComand);
-    EventSender::showAd.Remove(this, &UIUpdateManager::CurrentAdTipe);
+    subscriptions_.DisconnectAll();
 }
 
 void UIUpdateManager::Start() {

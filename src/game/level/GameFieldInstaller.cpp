@@ -27,11 +27,11 @@ void GameFieldInstaller::Awake() {
 }
 
 void GameFieldInstaller::OnEnable() {
-    EventSender::receiveEnvironment.Add(this, &GameFieldInstaller::SetUpEnvironmentTipe);
+    subscriptions_.Connect(EventSender::receiveEnvironment, this, &GameFieldInstaller::SetUpEnvironmentTipe);
 }
 
 void GameFieldInstaller::OnDisable() {
-    EventSender::receiveEnvironment.Remove(this, &GameFieldInstaller::SetUpEnvironmentTipe);
+    subscriptions_.DisconnectAll();
 }
 
 void GameFieldInstaller::InstantiataGameField(int i) {

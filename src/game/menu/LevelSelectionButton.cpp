@@ -18,12 +18,12 @@ constexpr int kMaxStars = 3;
 
 void LevelSelectionButton::OnEnable() {
     clicks_.Add(button, [this] { StartLevel(); });
-    EventSender::receivData.Add(this, &LevelSelectionButton::LoadTutirial);
+    subscriptions_.Connect(EventSender::receivData, this, &LevelSelectionButton::LoadTutirial);
 }
 
 void LevelSelectionButton::OnDisable() {
     clicks_.Clear();
-    EventSender::receivData.Remove(this, &LevelSelectionButton::LoadTutirial);
+    subscriptions_.DisconnectAll();
 }
 
 void LevelSelectionButton::SetUpButton(const SaveObject& saveObject, int number) {

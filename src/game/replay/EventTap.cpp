@@ -6,28 +6,6 @@
 #include "game/frame/EventSender.h"
 #include "game/replay/EventPayloadJson.h"
 
-// Every slot of the hub, in slot order; the names and the listeners both come from this list.
-#define RN_EVENT_SLOTS(X)                                                                                    \
-    X(saveData)                                                                                              \
-    X(saveResult)                                                                                            \
-    X(receivData)                                                                                            \
-    X(deleteData) X(updateData) X(receiveHitPoint) X(receiveJump) X(receiveTabIndex) X(extraCrystal)         \
-        X(receiveBounds) X(fieldOfView) X(playerInstalled) X(playerIsTrapped) X(reInstantiatePlayer)         \
-            X(levelReady) X(enemyInit) X(gameOver) X(playerDetected) X(receiveGroundLoss) X(openStartWindow) \
-                X(receiveAbility) X(receivePosition) X(kunaiInstalled) X(smokeBombInstalled) X(kunaiThrown)  \
-                    X(pause) X(showGameResult) X(playerCamera) X(receiveEnvironment) X(newScrollAvailable)   \
-                        X(noElectricity) X(drop) X(inputReceived) X(showTutorial) X(shakeCamera)             \
-                            X(cameraZoomRotate) X(receivePrompt) X(confettiPlay) X(receiveAttackAnim)        \
-                                X(receiveMoveAnim) X(receiveDustAnim) X(receiveFallingSound)                 \
-                                    X(receiveWinSound) X(receiveNoiseSound) X(receiveAhSound)                \
-                                        X(receiveButtonSound) X(receiveScrollSound) X(soundMute)             \
-                                            X(receiveStepSound) X(receiveUISound) X(receiveCurrentTab)       \
-                                                X(receiveScrollInfo) X(receiveScrollName)                    \
-                                                    X(updateScrollInfo) X(buyScroll) X(getScrollForAd)       \
-                                                        X(scrollUpdatePrice) X(spawnIcons)                   \
-                                                            X(showWarningMassage) X(buttonTipe)              \
-                                                                X(showInGamePopUp) X(showAd) X(awardIssuing)
-
 class EventTap::Listener {
 public:
     virtual ~Listener() = default;
@@ -39,10 +17,7 @@ template <class... Args>
 class SlotListener final : public EventTap::Listener {
 public:
     SlotListener(std::string_view name, EventSlot<Args...>& slot, std::vector<RaisedEvent>& raised)
-        : name_(name), slot_(slot), raised_(raised) {
-        slot_.Add(this, &SlotListener::Heard);
-    }
-    ~SlotListener() override { slot_.Remove(this, &SlotListener::Heard); }
+        : name_(name), raised_(raised), connection_(slot.Connect(this, &SlotListener::Heard)) {}
 
     void Heard(Args... args) {
         raised_.push_back({rn::Time::frameCount, name_, nlohmann::json::array({PayloadJson(args)...})});
@@ -50,8 +25,8 @@ public:
 
 private:
     std::string_view name_;
-    EventSlot<Args...>& slot_;
     std::vector<RaisedEvent>& raised_;
+    EventConnection connection_;
 };
 
 template <class... Args>
@@ -63,17 +38,18 @@ std::unique_ptr<EventTap::Listener> Listen(std::string_view name, EventSlot<Args
 }  // namespace
 
 EventTap::EventTap() {
-#define RN_LISTEN(slot) listeners_.push_back(Listen(#slot, EventSender::slot, raised_));
-    RN_EVENT_SLOTS(RN_LISTEN)
-#undef RN_LISTEN
+    EventSender::ForEachSlot(
+        [this](std::string_view name, auto& slot) { listeners_.push_back(Listen(name, slot, raised_)); });
 }
 
 EventTap::~EventTap() = default;
 
 const std::vector<std::string_view>& EventTap::EventNames() {
-#define RN_NAME(slot) #slot,
-    static const std::vector<std::string_view> names = {RN_EVENT_SLOTS(RN_NAME)};
-#undef RN_NAME
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        EventSender::ForEachSlot([&all](std::string_view name, const auto&) { all.push_back(name); });
+        return all;
+    }();
     return names;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/replay/EnumNames.h"
+#include "game/frame/EnumList.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/Palette.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/replay/EnumNames.h"
+#include "game/frame/EnumList.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/AbilityIcons.h"

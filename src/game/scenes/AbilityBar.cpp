@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/frame/EnumList.h"
 #include "game/hud/Ability.h"
 #include "game/hud/AbilityIcons.h"
 #include "game/hud/AbilitySelectionPanel.h"
 #include "game/hud/HudIcons.h"
-#include "game/replay/EnumNames.h"
 #include "game/scenes/GameLayers.h"
 #include "game/scenes/UiParts.h"
 

@@ -142,15 +142,15 @@ rn::Template FieldTemplate(LevelData level) {
         for (const GeneratorSetup& setup : level.generators) {
             AddGenerator(setup, *grounds[setup.ground]);
         }
-        const bool sea = level.environment == static_cast<int>(EnvironmentTipe::SeaDay) ||
-                         level.environment == static_cast<int>(EnvironmentTipe::SeaNight);
+        const bool sea =
+            level.environment == EnvironmentTipe::SeaDay || level.environment == EnvironmentTipe::SeaNight;
         if (sea) {
             pieces.push_back(MakeWater());
         }
 
         rn::GameObject* root = rn::GameObject::Create("GameField");
         auto& environment = root->AddComponent<LevelEnvironmentManager>();
-        environment.environmentTipe = static_cast<EnvironmentTipe>(level.environment);
+        environment.environmentTipe = level.environment;
         environment.startFieldOfView = level.fieldOfView;
         if (!level.prompts.empty()) {
             environment.promptContainer = ShippedPromptContainer();

@@ -11,8 +11,8 @@
 
 namespace PropParts {
 
-rn::GameObject* Root(const char* name, const glm::vec3& position, float yaw) {
-    rn::GameObject* root = rn::GameObject::Create(name);
+rn::GameObject* Root(std::string_view name, const glm::vec3& position, float yaw) {
+    rn::GameObject* root = rn::GameObject::Create(std::string(name));
     root->SetLayer(Layer::Prop);
     root->transform().SetPosition(position);
     root->transform().SetEulerAngles({0.0f, yaw, 0.0f});

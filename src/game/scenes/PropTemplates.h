@@ -10,4 +10,4 @@ rn::Template PropTemplate(const PropSetup& setup);
 // The solid body of a prop as the level file places it, and the footprint (width along x, depth
 // along z, turned with the prop) of its noise trigger, which the ninja sets off by entering it.
 BoxPiece PropBody(const PropSetup& setup);
-glm::vec2 PropNoiseFootprint(int kind);
+glm::vec2 PropNoiseFootprint(PropKind kind);

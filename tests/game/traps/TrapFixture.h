@@ -37,10 +37,6 @@
 namespace trap_test {
 
 // Trap kinds in the level file's order.
-constexpr int kBearTrap = 0;
-constexpr int kBomb = 1;
-constexpr int kGrid = 2;
-constexpr int kSwitch = 3;
 
 // What the hazards told the rest of the game, in order.
 struct Heard {
@@ -100,7 +96,7 @@ protected:
         rn::AudioSystem::Get().Shutdown();
     }
 
-    static TrapSetup Setup(int kind, const glm::vec3& position) {
+    static TrapSetup Setup(TrapKind kind, const glm::vec3& position) {
         TrapSetup setup;
         setup.kind = kind;
         setup.position = position;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "game/content/LevelParser.h"
+#include "game/level/LevelParser.h"
 
 // Pictures named by the input are looked for in the shipped levels folder, so names that leave
 // it or point at non-images are tried against real files.

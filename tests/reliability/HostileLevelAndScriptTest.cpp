@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "TempFolder.h"
-#include "game/content/LevelParser.h"
+#include "game/level/LevelParser.h"
 #include "game/replay/PlayScriptParser.h"
 
 namespace rn::test {

@@ -7,12 +7,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
-#include "game/camera/AnimationManager.h"
 #include "game/enemies/EnemyAnimationManager.h"
 #include "game/enemies/EnemyController.h"
 #include "game/frame/EventSender.h"
+#include "game/frame/IShockable.h"
 #include "game/frame/Ipusher.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 void ElectricTrap::OnEnable() {
     subscriptions_.Connect(EventSender::noElectricity, this, &ElectricTrap::StopElectricTrap);
@@ -52,7 +52,7 @@ void ElectricTrap::OnTriggerExit(rn::Collider& other) {
 
 void ElectricTrap::KillNinja(rn::GameObject& pusher) {
     // A kunai flying over a grid is no ninja.
-    AnimationManager* ninja = pusher.GetComponentInChildren<AnimationManager>();
+    IShockable* ninja = pusher.GetComponentInChildren<IShockable>();
     rn::GameObject* visible = grid.Get();
     if (!ninja || !visible || !visible->activeSelf()) {
         return;

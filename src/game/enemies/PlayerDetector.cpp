@@ -7,7 +7,7 @@
 #include "game/enemies/WarningSignal.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 void PlayerDetector::OnEnable() {
     subscriptions_.Connect(EventSender::receivData, this, &PlayerDetector::TriggerRadius);

@@ -15,7 +15,7 @@
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/save/SaveController.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace {
 

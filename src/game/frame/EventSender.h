@@ -15,7 +15,9 @@
 #include "game/frame/SoundTipe.h"
 #include "game/frame/Sprite.h"
 #include "game/frame/UIButtonTipe.h"
-#include "game/save/SaveObject.h"
+
+// The save record belongs to the save folder, above this one; the hub only passes it along.
+struct SaveObject;
 
 // Every event of the game, in the hub's order: the name, then the payload's types. The hub's slots,
 // the replay's event names and its listeners all come from this one list.

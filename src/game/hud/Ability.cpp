@@ -10,7 +10,7 @@
 #include "game/frame/EnumList.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/menu/ScrollContainer.h"
 #include "game/save/SaveController.h"
 

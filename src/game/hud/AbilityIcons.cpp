@@ -4,10 +4,10 @@
 #include <numbers>
 
 #include "engine/render/TexturePainter.h"
+#include "game/content/HudIcons.h"
 #include "game/content/PaintedSprite.h"
 #include "game/frame/AbilityTipe.h"
-#include "game/hud/HudIcons.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/menu/ScrollContainer.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "game/content/LevelFileOverride.h"
+#include "game/level/LevelFileOverride.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/frame/SingleInstance.h"

@@ -11,7 +11,7 @@
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/Analytics.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/hud/HudLabels.h"
 #include "game/save/SaveController.h"
 

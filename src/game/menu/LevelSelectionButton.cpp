@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/save/SaveController.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/frame/EventSender.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/menu/ScrollContainer.h"
 #include "game/save/SaveController.h"
 

@@ -17,7 +17,7 @@
 #include "game/frame/InputManager.h"
 #include "game/player/AttackManager.h"
 #include "game/save/SaveController.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Quoted.h"
 #include "engine/storage/JsonReader.h"
-#include "game/content/LevelFileOverride.h"
+#include "game/level/LevelFileOverride.h"
 #include "game/frame/EnumList.h"
 #include "game/replay/ControlPaths.h"
 #include "game/replay/EventTap.h"

@@ -5,12 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/content/HudIcons.h"
 #include "game/frame/EnumList.h"
+#include "game/frame/GameLayers.h"
 #include "game/hud/Ability.h"
 #include "game/hud/AbilityIcons.h"
 #include "game/hud/AbilitySelectionPanel.h"
-#include "game/hud/HudIcons.h"
-#include "game/scenes/GameLayers.h"
 #include "game/scenes/UiParts.h"
 
 namespace {

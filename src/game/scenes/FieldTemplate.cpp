@@ -13,7 +13,7 @@
 #include "game/level/MaterialTiling.h"
 #include "game/level/NavMeshBuilder.h"
 #include "game/level/WaterDrift.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/GuardTemplate.h"
 #include "game/scenes/LampTemplates.h"
 #include "game/scenes/PromptTemplate.h"

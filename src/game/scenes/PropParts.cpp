@@ -7,7 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace PropParts {
 

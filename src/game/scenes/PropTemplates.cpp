@@ -7,11 +7,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
-#include "game/content/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/Barrel.h"
 #include "game/enemies/NoisyObject.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/PropParts.h"
 
 namespace {

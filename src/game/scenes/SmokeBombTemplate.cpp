@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/player/SmokeBomb.h"
 #include "game/scenes/UiParts.h"
 

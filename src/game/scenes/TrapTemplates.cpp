@@ -21,13 +21,13 @@
 #include "engine/render/TextureBuilder.h"
 #include "game/content/EffectArt.h"
 #include "game/content/EffectParticles.h"
-#include "game/content/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/ElectricTrap.h"
 #include "game/enemies/Terminator.h"
 #include "game/enemies/Trap.h"
 #include "game/enemies/TreasureObject.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/PropParts.h"
 
 namespace {

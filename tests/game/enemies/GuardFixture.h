@@ -28,7 +28,7 @@
 #include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/scenes/FieldTemplate.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace rn::test {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 
 namespace hud_test {
 namespace {

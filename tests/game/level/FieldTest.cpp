@@ -11,15 +11,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
-#include "game/content/LevelFileOverride.h"
+#include "game/level/LevelFileOverride.h"
 #include "game/content/Looks.h"
 #include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/level/Bounds.h"
-#include "game/level/GameFieldInstaller.h"
+#include "game/scenes/GameFieldInstaller.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MaterialTiling.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/GameScene.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <stb_image_write.h>
 
 #include "TempFolder.h"
-#include "game/content/LevelParser.h"
+#include "game/level/LevelParser.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInstaller.h"
 #include "game/save/SaveController.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/GuardTemplate.h"
 #include "game/scenes/NinjaTemplate.h"
 #include "game/scenes/PointerTemplate.h"

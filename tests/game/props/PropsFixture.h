@@ -13,7 +13,7 @@
 #include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/Ipusher.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace rn::test {
 

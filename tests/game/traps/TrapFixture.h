@@ -30,7 +30,7 @@
 #include "game/player/PlayerController.h"
 #include "game/save/SaveController.h"
 #include "game/scenes/FieldTemplate.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/KunaiTemplate.h"
 #include "game/scenes/NinjaTemplate.h"
 

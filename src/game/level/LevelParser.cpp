@@ -1,4 +1,4 @@
-#include "game/content/LevelParser.h"
+#include "game/level/LevelParser.h"
 
 #include <stb_image.h>
 

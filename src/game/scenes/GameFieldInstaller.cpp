@@ -1,12 +1,12 @@
-#include "game/level/GameFieldInstaller.h"
+#include "game/scenes/GameFieldInstaller.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/content/LevelFileOverride.h"
+#include "game/level/LevelFileOverride.h"
 #include "game/content/Skies.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
-#include "game/level/FieldLoad.h"
+#include "game/scenes/FieldLoad.h"
 #include "game/save/SaveController.h"
 
 const std::filesystem::path* FieldFileFor(const GameFieldContainer& container, int i) {

@@ -1,4 +1,4 @@
-#include "game/content/FieldPlan.h"
+#include "game/scenes/FieldPlan.h"
 
 #include <algorithm>
 #include <cmath>

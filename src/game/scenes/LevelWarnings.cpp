@@ -1,4 +1,4 @@
-#include "game/content/LevelWarnings.h"
+#include "game/scenes/LevelWarnings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <utility>
 
-#include "game/content/FieldPlan.h"
+#include "game/scenes/FieldPlan.h"
 #include "game/save/SaveObject.h"
 
 namespace {

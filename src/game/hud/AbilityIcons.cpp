@@ -77,7 +77,7 @@ const rn::Sprite& AbilityIcons::Advert() {
 }
 
 const rn::Sprite* AbilityIcons::Named(const Sprite& named) {
-    for (AbilityTipe ability : {AbilityTipe::Attack, AbilityTipe::Knife, AbilityTipe::SmokeBomb}) {
+    for (const AbilityTipe ability : EnumList<AbilityTipe>::values) {
         const rn::Sprite& picture = HudIcons::Ability(ability);
         if (IconName(picture) == named) {
             return &picture;

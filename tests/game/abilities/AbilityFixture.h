@@ -227,7 +227,7 @@ protected:
     std::shared_ptr<const ScrollContainer> catalogue;
     Heard heard;
     GameHud hud{};
-    std::array<Ability*, 3> bar{};
+    AbilityButtons bar{};
     RewardOffers offers{};
 
 private:

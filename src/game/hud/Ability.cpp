@@ -7,6 +7,7 @@
 #include "engine/core/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/frame/AbilityRows.h"
 #include "game/frame/EnumList.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
@@ -30,15 +31,7 @@ bool DesktopWebPlayer() {
 }  // namespace
 
 ScrollsName Ability::ScrollFor(AbilityTipe ability) {
-    switch (ability) {
-        case AbilityTipe::Knife:
-            return ScrollsName::Knife;
-        case AbilityTipe::SmokeBomb:
-            return ScrollsName::SmokeBomb;
-        case AbilityTipe::Attack:
-            break;
-    }
-    return ScrollsName::Attack;
+    return RowOf(ability).scroll;
 }
 
 void Ability::OnEnable() {

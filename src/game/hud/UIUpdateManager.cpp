@@ -8,10 +8,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/HudIcons.h"
+#include "game/frame/AbilityRows.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/Analytics.h"
-#include "game/content/HudIcons.h"
 #include "game/hud/HudLabels.h"
 #include "game/save/SaveController.h"
 
@@ -103,17 +104,18 @@ void UIUpdateManager::TakeRecord(const SaveObject& record, bool refillCounters) 
     if (fill) {
         jumpsCount = jumpsMax = record.jumps;
     }
+    for (const AbilityRow& row : kAbilityRows) {
+        if (row.usable) {
+            *row.usable = GlobalGameBools::trainLevel || OwnsScroll(record, row.scroll);
+        }
+    }
     if (GlobalGameBools::trainLevel) {
-        GlobalGameBools::kunaiAbility = true;
-        GlobalGameBools::smokeAbility = true;
         if (fill) {
             kunaiCount = bombCount = kTrainingSupplies;
         }
         SetLabel(combo, "Defeat all enemies on the level!");
         currentLevel = 0;
     } else {
-        GlobalGameBools::kunaiAbility = OwnsScroll(record, ScrollsName::Knife);
-        GlobalGameBools::smokeAbility = OwnsScroll(record, ScrollsName::SmokeBomb);
         if (fill) {
             kunaiCount = record.maxKunai;
             bombCount = record.maxSmokeBomb;
@@ -145,14 +147,14 @@ void UIUpdateManager::SetUpCurrentAbility(AbilityTipe ability, Sprite) {
             ShowCount("Total moves\n", jumpsCount);
             break;
         case AbilityTipe::Knife:
-            if (GlobalGameBools::kunaiAbility) {
+            if (*RowOf(ability).usable) {
                 ShowCount("Total kunai\n", kunaiCount);
             } else {
                 SetLabel(count, "-/-");
             }
             break;
         case AbilityTipe::SmokeBomb:
-            if (GlobalGameBools::smokeAbility) {
+            if (*RowOf(ability).usable) {
                 ShowCount("Total bomb\n", bombCount);
             } else {
                 SetLabel(count, "-/-");

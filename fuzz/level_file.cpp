@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "game/content/LevelParser.h"
+#include "game/level/LevelParser.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "app/EngineSystems.h"
 #include "app/RunSetup.h"
-#include "game/content/LevelData.h"
+#include "game/level/LevelData.h"
 #include "game/save/SaveObject.h"
 
 class PlayerController;

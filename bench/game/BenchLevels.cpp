@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "game/content/ContentFolder.h"
-#include "game/content/LevelCatalogue.h"
-#include "game/content/LevelParser.h"
+#include "game/level/LevelCatalogue.h"
+#include "game/level/LevelParser.h"
 
 namespace rn::bench {
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/content/SoundsContainer.h"
 #include "game/frame/GlobalGameBools.h"
-#include "game/level/FieldLoad.h"
+#include "game/scenes/FieldLoad.h"
 #include "game/save/SaveController.h"
 
 namespace rn::bench {

@@ -12,7 +12,7 @@
 #include "game/frame/GlobalGameBools.h"
 #include "game/player/PlayerController.h"
 #include "game/save/SaveController.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/NinjaTemplate.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/SettingsStore.h"
-#include "game/content/LevelFileOverride.h"
+#include "game/level/LevelFileOverride.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/AdManager.h"
 #include "game/replay/GameFlags.h"

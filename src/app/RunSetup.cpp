@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/storage/RegularFile.h"
-#include "game/content/LevelCatalogue.h"
-#include "game/content/LevelFileOverride.h"
-#include "game/content/LevelParser.h"
+#include "game/level/LevelCatalogue.h"
+#include "game/level/LevelFileOverride.h"
+#include "game/level/LevelParser.h"
 #include "game/save/SaveObjectJson.h"
 
 namespace rn {

@@ -7,8 +7,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "game/content/LevelCatalogue.h"
-#include "game/content/LevelFileOverride.h"
+#include "game/level/LevelCatalogue.h"
+#include "game/level/LevelFileOverride.h"
 #include "game/replay/JsonMatch.h"
 
 namespace rn {

@@ -16,7 +16,7 @@
 #include "engine/storage/DurableWrite.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/content/ContentFolder.h"
-#include "game/content/LevelCheck.h"
+#include "game/scenes/LevelCheck.h"
 #include "game/content/SoundExport.h"
 #include "game/replay/InputRecorder.h"
 #include "game/replay/PlayScriptParser.h"

@@ -12,7 +12,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/player/PlayerController.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace forecast_test {
 namespace {

@@ -8,8 +8,8 @@
 #include "TempFolder.h"
 #include "app/ScenarioGame.h"
 #include "engine/render/Camera.h"
-#include "game/content/LevelCatalogue.h"
-#include "game/content/LevelParser.h"
+#include "game/level/LevelCatalogue.h"
+#include "game/level/LevelParser.h"
 
 // A level is played from where its camera starts: every piece of ground and everything on it must
 // be on the screen before the player turns or zooms. (The training's lawn is a backdrop wider than

@@ -9,7 +9,7 @@
 
 #include "OutputLines.h"
 #include "RunProcess.h"
-#include "game/content/LevelCatalogue.h"
+#include "game/level/LevelCatalogue.h"
 
 // Every shipped solution is replayed by the game itself, headless, and must win with at least the
 // stars it states; a level without a solution fails here too.

@@ -10,7 +10,7 @@
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "app/ScenarioGame.h"
-#include "game/content/LevelCatalogue.h"
+#include "game/level/LevelCatalogue.h"
 #include "game/replay/PlayScriptWriter.h"
 
 // Random play across every shipped level and the menu: placements, turns, presses, holds, clicks

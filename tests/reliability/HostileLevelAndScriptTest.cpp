@@ -3,7 +3,7 @@
 
 #include "RunProcess.h"
 #include "TempFolder.h"
-#include "game/content/LevelParser.h"
+#include "game/level/LevelParser.h"
 #include "game/replay/PlayScriptParser.h"
 
 namespace rn::test {

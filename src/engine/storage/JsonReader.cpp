@@ -19,7 +19,7 @@ std::string Show(float value) {
     return text.str();
 }
 
-std::string ListNames(std::initializer_list<std::string_view> names) {
+std::string ListNames(std::span<const std::string_view> names) {
     std::string text;
     for (std::string_view name : names) {
         text += (text.empty() ? "\"" : ", \"") + std::string(name) + "\"";
@@ -139,7 +139,7 @@ void JsonReader::AllowOnly(std::initializer_list<std::string_view> known) const 
             found = found || key == name;
         }
         if (!found) {
-            ErrorAt(key, "unknown key (known: " + ListNames(known) + ")");
+            ErrorAt(key, "unknown key (known: " + ListNames(std::span(known.begin(), known.size())) + ")");
         }
     }
 }
@@ -239,8 +239,7 @@ std::string JsonReader::RequiredString(std::string_view key) const {
     return String(key, {});
 }
 
-int JsonReader::Choice(std::string_view key, std::initializer_list<std::string_view> names,
-                       int fallback) const {
+int JsonReader::Choice(std::string_view key, std::span<const std::string_view> names, int fallback) const {
     const nlohmann::json* found = Find(key);
     if (!found) {
         return fallback;
@@ -259,7 +258,7 @@ int JsonReader::Choice(std::string_view key, std::initializer_list<std::string_v
     return fallback;
 }
 
-int JsonReader::RequiredChoice(std::string_view key, std::initializer_list<std::string_view> names) const {
+int JsonReader::RequiredChoice(std::string_view key, std::span<const std::string_view> names) const {
     if (!Find(key)) {
         ReportMissing(key);
         return 0;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +41,14 @@ public:
     std::string String(std::string_view key, std::string fallback) const;
     std::string RequiredString(std::string_view key) const;
     // One of `names`; returns its index (the fallback index when absent or wrong).
-    int Choice(std::string_view key, std::initializer_list<std::string_view> names, int fallback) const;
-    int RequiredChoice(std::string_view key, std::initializer_list<std::string_view> names) const;
+    int Choice(std::string_view key, std::span<const std::string_view> names, int fallback) const;
+    int Choice(std::string_view key, std::initializer_list<std::string_view> names, int fallback) const {
+        return Choice(key, std::span(names.begin(), names.size()), fallback);
+    }
+    int RequiredChoice(std::string_view key, std::span<const std::string_view> names) const;
+    int RequiredChoice(std::string_view key, std::initializer_list<std::string_view> names) const {
+        return RequiredChoice(key, std::span(names.begin(), names.size()));
+    }
     glm::vec3 Vec3(std::string_view key, glm::vec3 fallback) const;
     glm::vec3 RequiredVec3(std::string_view key) const;
     glm::vec2 Vec2(std::string_view key, glm::vec2 fallback) const;

@@ -3,11 +3,12 @@
 #include "game/frame/EventSender.h"
 
 void BackgroundSoundTransmitter::OnEnable() {
-    EventSender::receiveEnvironment.Add(this, &BackgroundSoundTransmitter::SetUpSoundTipe);
+    subscriptions_.Connect(EventSender::receiveEnvironment, this,
+                           &BackgroundSoundTransmitter::SetUpSoundTipe);
 }
 
 void BackgroundSoundTransmitter::OnDisable() {
-    EventSender::receiveEnvironment.Remove(this, &BackgroundSoundTransmitter::SetUpSoundTipe);
+    subscriptions_.DisconnectAll();
 }
 
 void BackgroundSoundTransmitter::Start() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "game/frame/EnvironmentTipe.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/SoundTipe.h"
 
 // Asks for the scene's background loop when it starts: its own kind in the menu, the one that
@@ -16,4 +17,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+
+private:
+    EventConnections subscriptions_;
 };

@@ -94,15 +94,13 @@ void SoundManager::OnEnable() {
     if (!IsTheInstance()) {
         return;
     }
-    EventSender::receiveUISound.Add(this, &SoundManager::UISound);
-    EventSender::receiveStepSound.Add(this, &SoundManager::StepSound);
-    EventSender::soundMute.Add(this, &SoundManager::SoundCOntroller);
+    subscriptions_.Connect(EventSender::receiveUISound, this, &SoundManager::UISound);
+    subscriptions_.Connect(EventSender::receiveStepSound, this, &SoundManager::StepSound);
+    subscriptions_.Connect(EventSender::soundMute, this, &SoundManager::SoundCOntroller);
 }
 
 void SoundManager::OnDisable() {
-    EventSender::receiveUISound.Remove(this, &SoundManager::UISound);
-    EventSender::receiveStepSound.Remove(this, &SoundManager::StepSound);
-    EventSender::soundMute.Remove(this, &SoundManager::SoundCOntroller);
+    subscriptions_.DisconnectAll();
 }
 
 void SoundManager::UISound(SoundTipe soundTipe) {

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
 #include "game/content/SoundsContainer.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/SoundTipe.h"
 
 // The one sound dispatcher of the run: plays every kind of sound the game asks for on one of its
@@ -43,4 +44,5 @@ private:
     void PlayWin();
     rn::Sequence SearchLightAlarmSound();
     bool IsTheInstance() const { return instance.Get() == this; }
+    EventConnections subscriptions_;
 };

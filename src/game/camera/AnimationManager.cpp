@@ -12,17 +12,14 @@ void AnimationManager::Awake() {
 }
 
 void AnimationManager::OnEnable() {
-    EventSender::receiveMoveAnim.Add(this, &AnimationManager::Move);
-    EventSender::receiveDustAnim.Add(this, &AnimationManager::Dust);
-    EventSender::receiveAttackAnim.Add(this, &AnimationManager::Attack);
-    EventSender::gameOver.Add(this, &AnimationManager::GameOver);
+    subscriptions_.Connect(EventSender::receiveMoveAnim, this, &AnimationManager::Move);
+    subscriptions_.Connect(EventSender::receiveDustAnim, this, &AnimationManager::Dust);
+    subscriptions_.Connect(EventSender::receiveAttackAnim, this, &AnimationManager::Attack);
+    subscriptions_.Connect(EventSender::gameOver, this, &AnimationManager::GameOver);
 }
 
 void AnimationManager::OnDisable() {
-    EventSender::receiveMoveAnim.Remove(this, &AnimationManager::Move);
-    EventSender::receiveDustAnim.Remove(this, &AnimationManager::Dust);
-    EventSender::receiveAttackAnim.Remove(this, &AnimationManager::Attack);
-    EventSender::gameOver.Remove(this, &AnimationManager::GameOver);
+    subscriptions_.DisconnectAll();
 }
 
 void AnimationManager::Move(bool moving) {

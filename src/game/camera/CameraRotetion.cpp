@@ -26,7 +26,7 @@ GameControls* Controls() {
 }  // namespace
 
 void CameraRotetion::OnEnable() {
-    EventSender::fieldOfView.Add(this, &CameraRotetion::StartFieldOfView);
+    subscriptions_.Connect(EventSender::fieldOfView, this, &CameraRotetion::StartFieldOfView);
     GameControls* controls = Controls();
     if (!controls) {
         return;
@@ -45,7 +45,7 @@ void CameraRotetion::OnEnable() {
 }
 
 void CameraRotetion::OnDisable() {
-    EventSender::fieldOfView.Remove(this, &CameraRotetion::StartFieldOfView);
+    subscriptions_.DisconnectAll();
     if (!listeningToActions_ || !InputManager::GameControls) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
+#include "game/frame/EventConnections.h"
 
 namespace rn {
 class Camera;
@@ -58,4 +59,5 @@ private:
     bool listeningToActions_ = false;
     int wheelListener_ = 0;
     rn::SequenceHandle zoomSequence_;
+    EventConnections subscriptions_;
 };

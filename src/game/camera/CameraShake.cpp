@@ -8,11 +8,11 @@
 #include "game/frame/EventSender.h"
 
 void CameraShake::OnEnable() {
-    EventSender::shakeCamera.Add(this, &CameraShake::ShakeCamera);
+    subscriptions_.Connect(EventSender::shakeCamera, this, &CameraShake::ShakeCamera);
 }
 
 void CameraShake::OnDisable() {
-    EventSender::shakeCamera.Remove(this, &CameraShake::ShakeCamera);
+    subscriptions_.DisconnectAll();
 }
 
 void CameraShake::ShakeCamera() {

@@ -3,11 +3,11 @@
 #include "game/frame/EventSender.h"
 
 void Confetti::OnEnable() {
-    EventSender::receiveUISound.Add(this, &Confetti::ConfettiEffect);
+    subscriptions_.Connect(EventSender::receiveUISound, this, &Confetti::ConfettiEffect);
 }
 
 void Confetti::OnDisable() {
-    EventSender::receiveUISound.Remove(this, &Confetti::ConfettiEffect);
+    subscriptions_.DisconnectAll();
 }
 
 // The result screen's fanfare, not the short win jingle.

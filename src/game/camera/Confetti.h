@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/SoundTipe.h"
 
 // Confetti over a won level, when the win fanfare sounds.
@@ -15,4 +16,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EventConnections subscriptions_;
 };

@@ -25,11 +25,11 @@ void FaceManager::Awake() {
 }
 
 void FaceManager::OnEnable() {
-    EventSender::gameOver.Add(this, &FaceManager::SetUpPlayerFace);
+    subscriptions_.Connect(EventSender::gameOver, this, &FaceManager::SetUpPlayerFace);
 }
 
 void FaceManager::OnDisable() {
-    EventSender::gameOver.Remove(this, &FaceManager::SetUpPlayerFace);
+    subscriptions_.DisconnectAll();
 }
 
 // A broken body has no guard either, but it is no ninja.

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/content/Faces.h"
+#include "game/frame/EventConnections.h"
 
 namespace rn {
 class Material;
@@ -35,4 +36,5 @@ protected:
 
 private:
     void SetFace(int index);
+    EventConnections subscriptions_;
 };

@@ -10,11 +10,11 @@ void GameOverCameraManager::Awake() {
 }
 
 void GameOverCameraManager::OnEnable() {
-    EventSender::playerCamera.Add(this, &GameOverCameraManager::TurnOnCamera);
+    subscriptions_.Connect(EventSender::playerCamera, this, &GameOverCameraManager::TurnOnCamera);
 }
 
 void GameOverCameraManager::OnDisable() {
-    EventSender::playerCamera.Remove(this, &GameOverCameraManager::TurnOnCamera);
+    subscriptions_.DisconnectAll();
 }
 
 void GameOverCameraManager::TurnOnCamera() {

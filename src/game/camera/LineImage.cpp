@@ -5,13 +5,12 @@
 #include "game/frame/EventSender.h"
 
 void LineImage::OnEnable() {
-    EventSender::receiveAbility.Add(this, &LineImage::SetUpMatTexture);
-    EventSender::receiveGroundLoss.Add(this, &LineImage::LineColor);
+    subscriptions_.Connect(EventSender::receiveAbility, this, &LineImage::SetUpMatTexture);
+    subscriptions_.Connect(EventSender::receiveGroundLoss, this, &LineImage::LineColor);
 }
 
 void LineImage::OnDisable() {
-    EventSender::receiveAbility.Remove(this, &LineImage::SetUpMatTexture);
-    EventSender::receiveGroundLoss.Remove(this, &LineImage::LineColor);
+    subscriptions_.DisconnectAll();
 }
 
 rn::Material* LineImage::Material() {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/frame/AbilityTipe.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/Sprite.h"
 
 namespace rn {
@@ -38,4 +39,5 @@ protected:
 private:
     // The line's own material, taken from it the first time either handler needs it.
     rn::Material* Material();
+    EventConnections subscriptions_;
 };

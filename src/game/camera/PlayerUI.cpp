@@ -4,11 +4,11 @@
 #include "game/frame/EventSender.h"
 
 void PlayerUI::OnEnable() {
-    EventSender::playerDetected.Add(this, &PlayerUI::ShowInvisibleIcon);
+    subscriptions_.Connect(EventSender::playerDetected, this, &PlayerUI::ShowInvisibleIcon);
 }
 
 void PlayerUI::OnDisable() {
-    EventSender::playerDetected.Remove(this, &PlayerUI::ShowInvisibleIcon);
+    subscriptions_.DisconnectAll();
 }
 
 // Any one guard losing sight shows the icon, even while another still sees the ninja.

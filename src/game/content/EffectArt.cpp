@@ -8,7 +8,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePainter.h"
-#include "game/content/Palette.h"
+#include "game/frame/Palette.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ std::shared_ptr<rn::Texture> EffectArt::Spirit() {
 std::shared_ptr<rn::Texture> EffectArt::Coin() {
     static const auto texture = Paint("Coin", 64, 64, rn::WrapMode::Clamp, [](rn::TexturePainter& paint) {
         paint.FillCircle({32.0f, 32.0f}, 30.0f, Palette::Rgb(196, 140, 30));
-        paint.FillCircle({32.0f, 32.0f}, 24.0f, Palette::kGold);
+        paint.FillCircle({32.0f, 32.0f}, 24.0f, Palette::kGoldPaint);
         paint.FillRing({32.0f, 32.0f}, 16.0f, 3.0f, Palette::Rgb(214, 160, 40));
         paint.FillEllipse({24.0f, 42.0f}, {7.0f, 4.0f}, Palette::Rgb(255, 240, 180));
     });

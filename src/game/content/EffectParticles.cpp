@@ -6,7 +6,7 @@
 #include "engine/render/DefaultMaterials.h"
 #include "engine/render/Material.h"
 #include "game/content/EffectArt.h"
-#include "game/content/Palette.h"
+#include "game/frame/Palette.h"
 
 namespace EffectParticles {
 
@@ -51,7 +51,7 @@ rn::ParticlePreset GemBurst() {
     s.startLifetime = {0.6f, 1.0f};
     s.startSpeed = {3.0f, 5.0f};
     s.startSize = {0.1f, 0.18f};
-    s.startColors = {Palette::kGem, Palette::kGold, glm::vec4(1.0f)};
+    s.startColors = {Palette::kGem, Palette::kGoldPaint, glm::vec4(1.0f)};
     s.bursts = {{0.0f, 30}};
     s.coneAngle = 50.0f;
     s.gravity = 0.6f;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/content/LevelData.h"
+#include "game/level/LevelData.h"
 
 // How much one level may hold. A file past these would exhaust memory, stall the physics in its
 // pair cache or make every frame crawl, so it is refused at load with the reason.

@@ -10,7 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureBuilder.h"
 #include "game/content/GroundArt.h"
-#include "game/content/Palette.h"
+#include "game/frame/Palette.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Shader.h"
-#include "game/content/Palette.h"
+#include "game/frame/Palette.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void AddSword(rn::MeshBuilder& builder) {
     builder.SetColor(Palette::kBlackWood)
         .SetPlacement(At({0.0f, 0.98f, -0.29f}, tilt))
         .AddBox({0.08f, 0.7f, 0.04f});
-    builder.SetColor(Palette::kGold)
+    builder.SetColor(Palette::kGoldPaint)
         .SetPlacement(At({-0.19f, 1.26f, -0.29f}, tilt))
         .AddBox({0.16f, 0.03f, 0.05f});
     builder.SetColor(Palette::kLeather)

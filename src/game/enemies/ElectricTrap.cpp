@@ -7,19 +7,19 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
-#include "game/camera/AnimationManager.h"
 #include "game/enemies/EnemyAnimationManager.h"
 #include "game/enemies/EnemyController.h"
 #include "game/frame/EventSender.h"
+#include "game/frame/IShockable.h"
 #include "game/frame/Ipusher.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 void ElectricTrap::OnEnable() {
-    EventSender::noElectricity.Add(this, &ElectricTrap::StopElectricTrap);
+    subscriptions_.Connect(EventSender::noElectricity, this, &ElectricTrap::StopElectricTrap);
 }
 
 void ElectricTrap::OnDisable() {
-    EventSender::noElectricity.Remove(this, &ElectricTrap::StopElectricTrap);
+    subscriptions_.DisconnectAll();
 }
 
 void ElectricTrap::OnTriggerEnter(rn::Collider& other) {
@@ -52,7 +52,7 @@ void ElectricTrap::OnTriggerExit(rn::Collider& other) {
 
 void ElectricTrap::KillNinja(rn::GameObject& pusher) {
     // A kunai flying over a grid is no ninja.
-    AnimationManager* ninja = pusher.GetComponentInChildren<AnimationManager>();
+    IShockable* ninja = pusher.GetComponentInChildren<IShockable>();
     rn::GameObject* visible = grid.Get();
     if (!ninja || !visible || !visible->activeSelf()) {
         return;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/IStrikeable.h"
 
 namespace rn {
@@ -52,4 +53,5 @@ private:
     rn::Sequence ActivateTrap();
     // Keeps one arc on its guard until the shock is over, then the guard falls.
     rn::Sequence UpdateLinePosition(rn::Ref<rn::LineRenderer> line, rn::Ref<rn::Collider> guardCollider);
+    EventConnections subscriptions_;
 };

@@ -4,11 +4,11 @@
 #include "game/frame/EventSender.h"
 
 void Lantern::OnEnable() {
-    EventSender::receiveEnvironment.Add(this, &Lantern::LightControll);
+    subscriptions_.Connect(EventSender::receiveEnvironment, this, &Lantern::LightControll);
 }
 
 void Lantern::OnDisable() {
-    EventSender::receiveEnvironment.Remove(this, &Lantern::LightControll);
+    subscriptions_.DisconnectAll();
 }
 
 void Lantern::LightControll(EnvironmentTipe environment) {

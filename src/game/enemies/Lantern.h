@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/frame/EnvironmentTipe.h"
+#include "game/frame/EventConnections.h"
 
 namespace rn {
 class GameObject;
@@ -18,4 +19,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EventConnections subscriptions_;
 };

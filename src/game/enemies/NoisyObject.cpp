@@ -15,11 +15,11 @@ bool IsPusher(const rn::Collider& collider) {
 }  // namespace
 
 void NoisyObject::OnEnable() {
-    EventSender::noElectricity.Add(this, &NoisyObject::DisableSearchLight);
+    subscriptions_.Connect(EventSender::noElectricity, this, &NoisyObject::DisableSearchLight);
 }
 
 void NoisyObject::OnDisable() {
-    EventSender::noElectricity.Remove(this, &NoisyObject::DisableSearchLight);
+    subscriptions_.DisconnectAll();
 }
 
 void NoisyObject::OnTriggerEnter(rn::Collider& other) {

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/IStrikeable.h"
 
 // The noise trigger of a prop or a searchlight beam: the ninja or its kunai entering it makes a
@@ -27,4 +28,5 @@ protected:
 
 private:
     void MakeNoise(const glm::vec3& position);
+    EventConnections subscriptions_;
 };

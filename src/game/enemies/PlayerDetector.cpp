@@ -7,16 +7,15 @@
 #include "game/enemies/WarningSignal.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 void PlayerDetector::OnEnable() {
-    EventSender::receivData.Add(this, &PlayerDetector::TriggerRadius);
-    EventSender::smokeBombInstalled.Add(this, &PlayerDetector::PlayerInvisible);
+    subscriptions_.Connect(EventSender::receivData, this, &PlayerDetector::TriggerRadius);
+    subscriptions_.Connect(EventSender::smokeBombInstalled, this, &PlayerDetector::PlayerInvisible);
 }
 
 void PlayerDetector::OnDisable() {
-    EventSender::receivData.Remove(this, &PlayerDetector::TriggerRadius);
-    EventSender::smokeBombInstalled.Remove(this, &PlayerDetector::PlayerInvisible);
+    subscriptions_.DisconnectAll();
 }
 
 void PlayerDetector::TriggerRadius(SaveObject record) {

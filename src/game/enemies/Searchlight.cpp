@@ -16,13 +16,12 @@ constexpr float kLookAtSeconds = 1.0f;
 }  // namespace
 
 void Searchlight::OnEnable() {
-    EventSender::receivePosition.Add(this, &Searchlight::LookAtPlayer);
-    EventSender::noElectricity.Add(this, &Searchlight::StopSearch);
+    subscriptions_.Connect(EventSender::receivePosition, this, &Searchlight::LookAtPlayer);
+    subscriptions_.Connect(EventSender::noElectricity, this, &Searchlight::StopSearch);
 }
 
 void Searchlight::OnDisable() {
-    EventSender::receivePosition.Remove(this, &Searchlight::LookAtPlayer);
-    EventSender::noElectricity.Remove(this, &Searchlight::StopSearch);
+    subscriptions_.DisconnectAll();
 }
 
 void Searchlight::Start() {

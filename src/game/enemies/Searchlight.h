@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Tween.h"
+#include "game/frame/EventConnections.h"
 
 // A searchlight that sweeps 25 degrees either side of where it was set, turns to every noise on
 // the field and keeps re-aiming at the last one while the alarm is on. A power cut stills it
@@ -32,4 +33,5 @@ private:
     void NextLeg();
 
     rn::Tween leg_;
+    EventConnections subscriptions_;
 };

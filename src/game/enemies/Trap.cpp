@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 void Trap::OnTriggerEnter(rn::Collider& other) {
     rn::GameObject& entering = other.gameObject();

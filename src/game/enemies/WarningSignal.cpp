@@ -15,7 +15,7 @@
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/save/SaveController.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace {
 
@@ -34,15 +34,13 @@ float StealthDistance() {
 }  // namespace
 
 void WarningSignal::OnEnable() {
-    EventSender::receivePosition.Add(this, &WarningSignal::FollowNoise);
-    EventSender::playerInstalled.Add(this, &WarningSignal::CurrentPlayerPosition);
-    EventSender::smokeBombInstalled.Add(this, &WarningSignal::SmokeBombCancelled);
+    subscriptions_.Connect(EventSender::receivePosition, this, &WarningSignal::FollowNoise);
+    subscriptions_.Connect(EventSender::playerInstalled, this, &WarningSignal::CurrentPlayerPosition);
+    subscriptions_.Connect(EventSender::smokeBombInstalled, this, &WarningSignal::SmokeBombCancelled);
 }
 
 void WarningSignal::OnDisable() {
-    EventSender::receivePosition.Remove(this, &WarningSignal::FollowNoise);
-    EventSender::playerInstalled.Remove(this, &WarningSignal::CurrentPlayerPosition);
-    EventSender::smokeBombInstalled.Remove(this, &WarningSignal::SmokeBombCancelled);
+    subscriptions_.DisconnectAll();
 }
 
 void WarningSignal::Start() {

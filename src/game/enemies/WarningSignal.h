@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
+#include "game/frame/EventConnections.h"
 
 namespace rn {
 class GameObject;
@@ -85,4 +86,5 @@ private:
     float DistanceToPlayer() const;
     bool Reached(const glm::vec3& point) const;
     void ReleaseAgentAt(float speed);
+    EventConnections subscriptions_;
 };

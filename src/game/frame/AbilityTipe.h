@@ -1,4 +1,11 @@
 #pragma once
 
+#include "game/frame/EnumList.h"
+
 // The abilities the ninja can have selected.
-enum class AbilityTipe { Attack, Knife, SmokeBomb };
+#define RN_ABILITY_TIPES(X) \
+    X(Attack)               \
+    X(Knife)                \
+    X(SmokeBomb)
+
+RN_ENUM(AbilityTipe, RN_ABILITY_TIPES);

@@ -1,4 +1,12 @@
 #pragma once
 
+#include "game/frame/EnumList.h"
+
 // Look of a level; the save record stores the number, so the order is fixed.
-enum class EnvironmentTipe { Day, Night, SeaDay, SeaNight };
+#define RN_ENVIRONMENT_TIPES(X) \
+    X(Day)                      \
+    X(Night)                    \
+    X(SeaDay)                   \
+    X(SeaNight)
+
+RN_ENUM(EnvironmentTipe, RN_ENVIRONMENT_TIPES);

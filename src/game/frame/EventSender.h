@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/frame/AbilityTipe.h"
 #include "game/frame/AdRewardTipe.h"
@@ -14,76 +15,93 @@
 #include "game/frame/SoundTipe.h"
 #include "game/frame/Sprite.h"
 #include "game/frame/UIButtonTipe.h"
-#include "game/save/SaveObject.h"
+
+// The save record belongs to the save folder, above this one; the hub only passes it along.
+struct SaveObject;
+
+// Every event of the game, in the hub's order: the name, then the payload's types. The hub's slots,
+// the replay's event names and its listeners all come from this one list.
+#define RN_GAME_EVENTS(X)                                                            \
+    X(saveData)                                                                      \
+    X(saveResult)                                                                    \
+    X(receivData, SaveObject)                                                        \
+    X(deleteData)                                                                    \
+    X(updateData)                                                                    \
+    X(receiveHitPoint, int, int) /* last route point index, reflections allowed */   \
+    X(receiveJump, int, int)     /* moves left, moves at start */                    \
+    X(receiveTabIndex, int)                                                          \
+    X(extraCrystal, int)                                                             \
+    X(receiveBounds, float, float) /* size x, size z */                              \
+    X(fieldOfView, float)                                                            \
+    X(playerInstalled)                                                               \
+    X(playerIsTrapped)                                                               \
+    X(reInstantiatePlayer)                                                           \
+    X(levelReady)                                                                    \
+    X(enemyInit, bool)             /* true: a guard started; false: defeated */      \
+    X(gameOver, bool, std::string) /* win, reason */                                 \
+    X(playerDetected, bool)                                                          \
+    X(receiveGroundLoss, bool) /* on surface */                                      \
+    X(openStartWindow, int)                                                          \
+    X(receiveAbility, AbilityTipe, Sprite)                                           \
+    X(receivePosition, glm::vec3, float) /* noise position, heard within */          \
+    X(kunaiInstalled, glm::vec3)         /* target */                                \
+    X(smokeBombInstalled, bool)                                                      \
+    X(kunaiThrown, bool)                                                             \
+    X(pause, bool)                                                                   \
+    X(showGameResult)                                                                \
+    X(playerCamera)                                                                  \
+    X(receiveEnvironment, EnvironmentTipe)                                           \
+    X(newScrollAvailable)                                                            \
+    X(noElectricity)                                                                 \
+    X(drop)                                                                          \
+    X(inputReceived, glm::vec2)                                                      \
+    X(showTutorial)                                                                  \
+    X(shakeCamera)                                                                   \
+    X(cameraZoomRotate)                                                              \
+    X(receivePrompt, int)                                                            \
+    X(confettiPlay)                                                                  \
+    X(receiveAttackAnim)                                                             \
+    X(receiveMoveAnim, bool)                                                         \
+    X(receiveDustAnim, bool)                                                         \
+    X(receiveFallingSound)                                                           \
+    X(receiveWinSound)                                                               \
+    X(receiveNoiseSound)                                                             \
+    X(receiveAhSound)                                                                \
+    X(receiveButtonSound)                                                            \
+    X(receiveScrollSound)                                                            \
+    X(soundMute, bool)                                                               \
+    X(receiveStepSound, bool)                                                        \
+    X(receiveUISound, SoundTipe)                                                     \
+    X(receiveCurrentTab, bool)                                                       \
+    X(receiveScrollInfo, ScrollsName, bool, int, Sprite, SaveObject, std::string,    \
+      int) /* name, opened, price, icon, record, description, unlock level */        \
+    X(receiveScrollName, ScrollsName)                                                \
+    X(updateScrollInfo, ScrollsName)                                                 \
+    X(buyScroll, ScrollsName, int) /* scroll, price */                               \
+    X(getScrollForAd, ScrollsName)                                                   \
+    X(scrollUpdatePrice, int)                                                        \
+    X(spawnIcons, IconTipe, int, glm::vec2, glm::vec2) /* kind, count, start, end */ \
+    X(showWarningMassage, std::optional<std::string>)  /* no text clears it */       \
+    X(buttonTipe, UIButtonTipe)                                                      \
+    X(showInGamePopUp, AdRewardTipe, std::string, Sprite)                            \
+    X(showAd, AdRewardTipe)                                                          \
+    X(awardIssuing, AdRewardTipe)
 
 // The hub through which components talk: every event of the game, live for the whole run.
-// Components add their handlers in OnEnable and remove them in OnDisable.
+// Components connect their handlers in OnEnable and drop them in OnDisable.
 class EventSender {
 public:
     EventSender() = delete;
 
-    static inline EventSlot<> saveData;
-    static inline EventSlot<> saveResult;
-    static inline EventSlot<SaveObject> receivData;
-    static inline EventSlot<> deleteData;
-    static inline EventSlot<> updateData;
-    static inline EventSlot<int, int> receiveHitPoint;  // last route point index, reflections allowed
-    static inline EventSlot<int, int> receiveJump;      // moves left, moves at start
-    static inline EventSlot<int> receiveTabIndex;
-    static inline EventSlot<int> extraCrystal;
-    static inline EventSlot<float, float> receiveBounds;  // size x, size z
-    static inline EventSlot<float> fieldOfView;
-    static inline EventSlot<> playerInstalled;
-    static inline EventSlot<> playerIsTrapped;
-    static inline EventSlot<> reInstantiatePlayer;
-    static inline EventSlot<> levelReady;
-    static inline EventSlot<bool> enemyInit;              // true: a guard started; false: defeated
-    static inline EventSlot<bool, std::string> gameOver;  // win, reason
-    static inline EventSlot<bool> playerDetected;
-    static inline EventSlot<bool> receiveGroundLoss;  // on surface
-    static inline EventSlot<int> openStartWindow;
-    static inline EventSlot<AbilityTipe, Sprite> receiveAbility;
-    static inline EventSlot<glm::vec3, float> receivePosition;  // noise position, heard within
-    static inline EventSlot<glm::vec3> kunaiInstalled;          // target
-    static inline EventSlot<bool> smokeBombInstalled;
-    static inline EventSlot<bool> kunaiThrown;
-    static inline EventSlot<bool> pause;
-    static inline EventSlot<> showGameResult;
-    static inline EventSlot<> playerCamera;
-    static inline EventSlot<EnvironmentTipe> receiveEnvironment;
-    static inline EventSlot<> newScrollAvailable;
-    static inline EventSlot<> noElectricity;
-    static inline EventSlot<> drop;
-    static inline EventSlot<glm::vec2> inputReceived;
-    static inline EventSlot<> showTutorial;
-    static inline EventSlot<> shakeCamera;
-    static inline EventSlot<> cameraZoomRotate;
-    static inline EventSlot<int> receivePrompt;
-    static inline EventSlot<> confettiPlay;
-    static inline EventSlot<> receiveAttackAnim;
-    static inline EventSlot<bool> receiveMoveAnim;
-    static inline EventSlot<bool> receiveDustAnim;
-    static inline EventSlot<> receiveFallingSound;
-    static inline EventSlot<> receiveWinSound;
-    static inline EventSlot<> receiveNoiseSound;
-    static inline EventSlot<> receiveAhSound;
-    static inline EventSlot<> receiveButtonSound;
-    static inline EventSlot<> receiveScrollSound;
-    static inline EventSlot<bool> soundMute;
-    static inline EventSlot<bool> receiveStepSound;
-    static inline EventSlot<SoundTipe> receiveUISound;
-    static inline EventSlot<bool> receiveCurrentTab;
-    // name, opened, price, icon, record, description, unlock level
-    static inline EventSlot<ScrollsName, bool, int, Sprite, SaveObject, std::string, int> receiveScrollInfo;
-    static inline EventSlot<ScrollsName> receiveScrollName;
-    static inline EventSlot<ScrollsName> updateScrollInfo;
-    static inline EventSlot<ScrollsName, int> buyScroll;  // scroll, price
-    static inline EventSlot<ScrollsName> getScrollForAd;
-    static inline EventSlot<int> scrollUpdatePrice;
-    static inline EventSlot<IconTipe, int, glm::vec2, glm::vec2> spawnIcons;  // kind, count, start, end
-    static inline EventSlot<std::optional<std::string>> showWarningMassage;   // no text clears it
-    static inline EventSlot<UIButtonTipe> buttonTipe;
-    static inline EventSlot<AdRewardTipe, std::string, Sprite> showInGamePopUp;
-    static inline EventSlot<AdRewardTipe> showAd;
-    static inline EventSlot<AdRewardTipe> awardIssuing;
+#define RN_EVENT_SLOT(name, ...) static inline EventSlot<__VA_ARGS__> name;
+    RN_GAME_EVENTS(RN_EVENT_SLOT)
+#undef RN_EVENT_SLOT
+
+    // Calls visit(name, slot) for every slot, in the list's order.
+    template <class Visit>
+    static void ForEachSlot(Visit&& visit) {
+#define RN_VISIT_SLOT(name, ...) visit(std::string_view(#name), name);
+        RN_GAME_EVENTS(RN_VISIT_SLOT)
+#undef RN_VISIT_SLOT
+    }
 };

@@ -1,49 +1,50 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "game/frame/EventConnection.h"
+
 // One event of the hub: an ordered list of handlers, each a method bound to an instance or a free
-// function. Two handlers are equal when they name the same method of the same instance.
+// function. Connecting hands back the connection that owns the handler's place: the handler stays
+// while the connection lives, so nobody pairs an add with a remove by hand.
 //
-// A raise calls the handlers the slot held when it began, in the order they were added, each with
-// its own copy of the payload; handlers added or removed meanwhile count from the next raise.
+// A raise calls the handlers the slot held when it began, in the order they were connected, each
+// with its own copy of the payload; handlers connected or disconnected meanwhile count from the next
+// raise. (The game destroys its objects between frames, never inside a raise.)
 template <class... Args>
 class EventSlot {
 public:
     template <class Instance, class Owner, class... Params>
-    void Add(Instance* instance, void (Owner::*method)(Params...)) {
-        handlers_.push_back(Bind(static_cast<Owner*>(instance), method));
+    [[nodiscard]] EventConnection Connect(Instance* instance, void (Owner::*method)(Params...)) {
+        return Keep(Bind(static_cast<Owner*>(instance), method));
     }
-    void Add(void (*function)(Args...)) { handlers_.push_back(Bind(function)); }
-
-    // Takes out the last-added equal handler; one never added changes nothing.
-    template <class Instance, class Owner, class... Params>
-    void Remove(Instance* instance, void (Owner::*method)(Params...)) {
-        RemoveLast(Bind(static_cast<Owner*>(instance), method));
-    }
-    void Remove(void (*function)(Args...)) { RemoveLast(Bind(function)); }
+    [[nodiscard]] EventConnection Connect(void (*function)(Args...)) { return Keep(Bind(function)); }
 
     void Raise(Args... args) {
-        const std::size_t count = handlers_.size();
+        const std::vector<Handler>& handlers = core_->handlers;
+        const std::size_t count = handlers.size();
         if (count == 0) {
             return;
         }
         // Most events have a handful of handlers: copy them onto the stack, not the heap.
         if (count <= kInlineHandlers) {
             std::array<Handler, kInlineHandlers> snapshot;
-            std::copy(handlers_.begin(), handlers_.end(), snapshot.begin());
+            std::copy(handlers.begin(), handlers.end(), snapshot.begin());
             CallAll(snapshot.data(), count, args...);
         } else {
-            const std::vector<Handler> snapshot = handlers_;
+            const std::vector<Handler> snapshot = handlers;
             CallAll(snapshot.data(), count, args...);
         }
     }
 
-    std::size_t HandlerCount() const { return handlers_.size(); }
+    std::size_t HandlerCount() const { return core_->handlers.size(); }
 
 private:
     static constexpr std::size_t kInlineHandlers = 16;
@@ -54,10 +55,21 @@ private:
         void* instance = nullptr;
         alignas(void*) unsigned char target[kTargetSize] = {};
         void (*call)(const Handler&, const Args&...) = nullptr;
+        std::uint64_t id = 0;
+    };
 
-        bool operator==(const Handler& other) const {
-            return instance == other.instance && call == other.call &&
-                   std::memcmp(target, other.target, kTargetSize) == 0;
+    // Shared with the connections, which hold it weakly, so either may go first.
+    struct Core final : EventSlotCore {
+        std::vector<Handler> handlers;
+        std::uint64_t lastId = 0;
+
+        void Disconnect(std::uint64_t handlerId) override {
+            const auto it =
+                std::find_if(handlers.begin(), handlers.end(),
+                             [handlerId](const Handler& handler) { return handler.id == handlerId; });
+            if (it != handlers.end()) {
+                handlers.erase(it);
+            }
         }
     };
 
@@ -95,13 +107,10 @@ private:
         return handler;
     }
 
-    void RemoveLast(const Handler& handler) {
-        for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
-            if (*it == handler) {
-                handlers_.erase(std::next(it).base());
-                return;
-            }
-        }
+    EventConnection Keep(Handler handler) {
+        handler.id = ++core_->lastId;
+        core_->handlers.push_back(handler);
+        return EventConnection(core_, handler.id);
     }
 
     static void CallAll(const Handler* handlers, std::size_t count, const Args&... args) {
@@ -110,5 +119,5 @@ private:
         }
     }
 
-    std::vector<Handler> handlers_;
+    std::shared_ptr<Core> core_ = std::make_shared<Core>();
 };

@@ -19,13 +19,12 @@ void GlobalGameBools::SetUpBools() {
 }
 
 void GlobalGameBools::OnEnable() {
-    EventSender::levelReady.Add(&GlobalGameBools::SetUpBools);
-    EventSender::updateData.Add(&GlobalGameBools::SetUpBools);
+    subscriptions_.Connect(EventSender::levelReady, &GlobalGameBools::SetUpBools);
+    subscriptions_.Connect(EventSender::updateData, &GlobalGameBools::SetUpBools);
 }
 
 void GlobalGameBools::OnDisable() {
-    EventSender::levelReady.Remove(&GlobalGameBools::SetUpBools);
-    EventSender::updateData.Remove(&GlobalGameBools::SetUpBools);
+    subscriptions_.DisconnectAll();
 }
 
 void GlobalGameBools::SetAdOffersHidden(bool hidden) {

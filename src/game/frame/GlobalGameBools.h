@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/frame/EventConnections.h"
 
 // The game's shared flags. They belong to the class and keep their values across scene loads; the
 // component on the menu and game scenes resets most of them when the field is ready or the menu starts.
@@ -37,4 +38,5 @@ protected:
 
 private:
     static inline bool adOffersHidden_ = true;
+    EventConnections subscriptions_;
 };

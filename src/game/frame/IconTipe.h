@@ -1,4 +1,10 @@
 #pragma once
 
+#include "game/frame/EnumList.h"
+
 // Kinds of flying reward icon.
-enum class IconTipe { Gem, Coin };
+#define RN_ICON_TIPES(X) \
+    X(Gem)               \
+    X(Coin)
+
+RN_ENUM(IconTipe, RN_ICON_TIPES);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// A reference to an image, as events carry it. Stands in for the interface module's image handle
-// until that exists; only the name is known here.
+// A picture named as events and scripts carry it: the name of an rn::Sprite, not the image itself,
+// so a payload stays plain data that a script can write down and compare.
 struct Sprite {
     std::string name;
 

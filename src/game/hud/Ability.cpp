@@ -7,11 +7,12 @@
 #include "engine/core/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/frame/AbilityRows.h"
+#include "game/frame/EnumList.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/menu/ScrollContainer.h"
-#include "game/replay/EnumNames.h"
 #include "game/save/SaveController.h"
 
 namespace {
@@ -30,29 +31,19 @@ bool DesktopWebPlayer() {
 }  // namespace
 
 ScrollsName Ability::ScrollFor(AbilityTipe ability) {
-    switch (ability) {
-        case AbilityTipe::Knife:
-            return ScrollsName::Knife;
-        case AbilityTipe::SmokeBomb:
-            return ScrollsName::SmokeBomb;
-        case AbilityTipe::Attack:
-            break;
-    }
-    return ScrollsName::Attack;
+    return RowOf(ability).scroll;
 }
 
 void Ability::OnEnable() {
-    EventSender::playerInstalled.Add(this, &Ability::SetIcon);
-    EventSender::receiveAbility.Add(this, &Ability::Frame);
-    EventSender::updateScrollInfo.Add(this, &Ability::UpdateAbilityInfo);
+    subscriptions_.Connect(EventSender::playerInstalled, this, &Ability::SetIcon);
+    subscriptions_.Connect(EventSender::receiveAbility, this, &Ability::Frame);
+    subscriptions_.Connect(EventSender::updateScrollInfo, this, &Ability::UpdateAbilityInfo);
     clicks_.Add(button, [this] { SelectAbility(); });
     clicks_.Add(adButton, [this] { OpenAbility(); });
 }
 
 void Ability::OnDisable() {
-    EventSender::playerInstalled.Remove(this, &Ability::SetIcon);
-    EventSender::receiveAbility.Remove(this, &Ability::Frame);
-    EventSender::updateScrollInfo.Remove(this, &Ability::UpdateAbilityInfo);
+    subscriptions_.DisconnectAll();
     clicks_.Clear();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Sprite.h"
 #include "game/frame/AbilityTipe.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/ScrollsName.h"
 #include "game/frame/Sprite.h"
 #include "game/menu/ClickWiring.h"
@@ -25,11 +26,11 @@ public:
     AbilityTipe ability = AbilityTipe::Attack;
     ScrollsName scrollName = ScrollsName::Attack;  // taken from `ability` when the ninja is placed
     rn::Ref<rn::Image> icon;
-    rn::Ref<rn::Image> frame;                 // the selection highlight
-    rn::Ref<rn::Image> locker;                // shown while the button is locked
-    rn::Ref<rn::Image> upgrade;               // owned / not-owned badge; may be absent
-    std::array<rn::Sprite, 4> sprite;         // 1 melee attack, 2 kunai, 3 smoke bomb
-    std::array<rn::Sprite, 2> upgradeSprite;  // 0 scroll not owned, 1 owned
+    rn::Ref<rn::Image> frame;    // the selection highlight
+    rn::Ref<rn::Image> locker;   // shown while the button is locked
+    rn::Ref<rn::Image> upgrade;  // owned / not-owned badge; may be absent
+    std::array<rn::Sprite, EnumList<AbilityTipe>::count + 1> sprite;  // from 1, in the abilities' order
+    std::array<rn::Sprite, 2> upgradeSprite;                          // 0 scroll not owned, 1 owned
     rn::Ref<rn::Button> button;
     rn::Ref<rn::Button> adButton;
 
@@ -59,4 +60,5 @@ private:
     Sprite ShownPicture() const;
 
     ClickWiring clicks_;
+    EventConnections subscriptions_;
 };

@@ -4,10 +4,10 @@
 #include <numbers>
 
 #include "engine/render/TexturePainter.h"
+#include "game/content/HudIcons.h"
 #include "game/content/PaintedSprite.h"
 #include "game/frame/AbilityTipe.h"
-#include "game/hud/HudIcons.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/menu/ScrollContainer.h"
 
 namespace {
@@ -77,7 +77,7 @@ const rn::Sprite& AbilityIcons::Advert() {
 }
 
 const rn::Sprite* AbilityIcons::Named(const Sprite& named) {
-    for (AbilityTipe ability : {AbilityTipe::Attack, AbilityTipe::Knife, AbilityTipe::SmokeBomb}) {
+    for (const AbilityTipe ability : EnumList<AbilityTipe>::values) {
         const rn::Sprite& picture = HudIcons::Ability(ability);
         if (IconName(picture) == named) {
             return &picture;

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "game/content/LevelFileOverride.h"
+#include "game/level/LevelFileOverride.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/frame/SingleInstance.h"
@@ -15,12 +15,12 @@ void AdManager::Awake() {
 void AdManager::OnEnable() {
     // A copy on its way out must not answer requests, even for the rest of this frame.
     if (IsTheInstance()) {
-        EventSender::showAd.Add(this, &AdManager::ShowRequestedAd);
+        subscriptions_.Connect(EventSender::showAd, this, &AdManager::ShowRequestedAd);
     }
 }
 
 void AdManager::OnDisable() {
-    EventSender::showAd.Remove(this, &AdManager::ShowRequestedAd);
+    subscriptions_.DisconnectAll();
 }
 
 void AdManager::Start() {

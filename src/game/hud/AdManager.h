@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/frame/AdRewardTipe.h"
+#include "game/frame/EventConnections.h"
 
 // The advertisement broker: every request for an advertisement (`showAd`) comes here. No
 // advertisement service is attached, so nothing is shown and, in a normal start, nothing is
@@ -31,4 +32,5 @@ protected:
 
 private:
     bool IsTheInstance() const { return instance.Get() == this; }
+    EventConnections subscriptions_;
 };

@@ -27,16 +27,15 @@ void DeviceDetector::Awake() {
 }
 
 void DeviceDetector::OnEnable() {
-    EventSender::gameOver.Add(this, &DeviceDetector::HideScreenButtons);
-    EventSender::pause.Add(this, &DeviceDetector::HideScreenButtonsOnPause);
+    subscriptions_.Connect(EventSender::gameOver, this, &DeviceDetector::HideScreenButtons);
+    subscriptions_.Connect(EventSender::pause, this, &DeviceDetector::HideScreenButtonsOnPause);
     if (rn::Button* button = exit.Get()) {
         exitListener_ = button->onClick().AddListener([this] { CloseTrain(); });
     }
 }
 
 void DeviceDetector::OnDisable() {
-    EventSender::gameOver.Remove(this, &DeviceDetector::HideScreenButtons);
-    EventSender::pause.Remove(this, &DeviceDetector::HideScreenButtonsOnPause);
+    subscriptions_.DisconnectAll();
     if (rn::Button* button = exit.Get(); button && exitListener_ != 0) {
         button->onClick().RemoveListener(exitListener_);
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 
 namespace rn {
 class Button;
@@ -36,4 +37,5 @@ protected:
 
 private:
     int exitListener_ = 0;
+    EventConnections subscriptions_;
 };

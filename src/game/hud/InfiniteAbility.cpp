@@ -9,13 +9,12 @@
 #include "game/hud/HudLabels.h"
 
 void InfiniteAbility::OnEnable() {
-    EventSender::receiveAbility.Add(this, &InfiniteAbility::SetUpCurrentAbility);
-    EventSender::awardIssuing.Add(this, &InfiniteAbility::GetInfiniteAbility);
+    subscriptions_.Connect(EventSender::receiveAbility, this, &InfiniteAbility::SetUpCurrentAbility);
+    subscriptions_.Connect(EventSender::awardIssuing, this, &InfiniteAbility::GetInfiniteAbility);
 }
 
 void InfiniteAbility::OnDisable() {
-    EventSender::receiveAbility.Remove(this, &InfiniteAbility::SetUpCurrentAbility);
-    EventSender::awardIssuing.Remove(this, &InfiniteAbility::GetInfiniteAbility);
+    subscriptions_.DisconnectAll();
 }
 
 void InfiniteAbility::SetUpCurrentAbility(AbilityTipe ability, Sprite) {

@@ -7,6 +7,7 @@
 #include "engine/core/Sequence.h"
 #include "game/frame/AbilityTipe.h"
 #include "game/frame/AdRewardTipe.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/Sprite.h"
 
 namespace rn {
@@ -43,4 +44,5 @@ private:
     void SetRequestable(bool requestable);
 
     rn::SequenceHandle timer_;
+    EventConnections subscriptions_;
 };

@@ -60,17 +60,14 @@ rn::Camera* MainCamera() {
 }  // namespace
 
 void PromptManager::OnEnable() {
-    EventSender::receivePrompt.Add(this, &PromptManager::ShowPrompt);
-    EventSender::playerInstalled.Add(this, &PromptManager::Placed);
-    EventSender::enemyInit.Add(this, &PromptManager::GuardDown);
-    EventSender::smokeBombInstalled.Add(this, &PromptManager::SmokeThrown);
+    subscriptions_.Connect(EventSender::receivePrompt, this, &PromptManager::ShowPrompt);
+    subscriptions_.Connect(EventSender::playerInstalled, this, &PromptManager::Placed);
+    subscriptions_.Connect(EventSender::enemyInit, this, &PromptManager::GuardDown);
+    subscriptions_.Connect(EventSender::smokeBombInstalled, this, &PromptManager::SmokeThrown);
 }
 
 void PromptManager::OnDisable() {
-    EventSender::receivePrompt.Remove(this, &PromptManager::ShowPrompt);
-    EventSender::playerInstalled.Remove(this, &PromptManager::Placed);
-    EventSender::enemyInit.Remove(this, &PromptManager::GuardDown);
-    EventSender::smokeBombInstalled.Remove(this, &PromptManager::SmokeThrown);
+    subscriptions_.DisconnectAll();
 }
 
 void PromptManager::Start() {

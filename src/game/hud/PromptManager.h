@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 #include "game/hud/PromptNumber.h"
 
 namespace rn {
@@ -72,4 +73,5 @@ private:
     std::optional<float> cameraYaw_;
     std::optional<float> fieldOfView_;
     std::optional<float> ninjaYaw_;
+    EventConnections subscriptions_;
 };

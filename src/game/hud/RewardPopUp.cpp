@@ -4,12 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/frame/EnumList.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/AbilityIcons.h"
 #include "game/hud/HudLabels.h"
 #include "game/menu/ScrollContainer.h"
-#include "game/replay/EnumNames.h"
 #include "game/save/SaveController.h"
 
 namespace {
@@ -40,8 +40,8 @@ void RewardPopUp::Awake() {
 }
 
 void RewardPopUp::OnEnable() {
-    EventSender::showInGamePopUp.Add(this, &RewardPopUp::ShowPopUpUpdateAbility);
-    EventSender::receiveScrollName.Add(this, &RewardPopUp::GetScrollName);
+    subscriptions_.Connect(EventSender::showInGamePopUp, this, &RewardPopUp::ShowPopUpUpdateAbility);
+    subscriptions_.Connect(EventSender::receiveScrollName, this, &RewardPopUp::GetScrollName);
     clicks_.Add(buttonResetPosition, [this] { ShowPopUpResetPosition(); });
     clicks_.Add(buttonInfinityAbility, [this] { ShowPopUpInfinityAbility(); });
     clicks_.Add(buttonYes, [this] { ShowReward(); });
@@ -52,8 +52,7 @@ void RewardPopUp::OnEnable() {
 }
 
 void RewardPopUp::OnDisable() {
-    EventSender::showInGamePopUp.Remove(this, &RewardPopUp::ShowPopUpUpdateAbility);
-    EventSender::receiveScrollName.Remove(this, &RewardPopUp::GetScrollName);
+    subscriptions_.DisconnectAll();
     clicks_.Clear();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
 #include "game/frame/AdRewardTipe.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/ScrollsName.h"
 #include "game/frame/Sprite.h"
 #include "game/menu/ClickWiring.h"
@@ -77,4 +78,5 @@ private:
     static void SetShown(const rn::Ref<rn::Button>& button, bool shown);
 
     ClickWiring clicks_;
+    EventConnections subscriptions_;
 };

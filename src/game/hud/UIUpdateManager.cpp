@@ -8,10 +8,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/HudIcons.h"
+#include "game/frame/AbilityRows.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/Analytics.h"
-#include "game/hud/HudIcons.h"
 #include "game/hud/HudLabels.h"
 #include "game/hud/PromptNumber.h"
 #include "game/save/SaturatingAdd.h"
@@ -56,37 +57,24 @@ void UIUpdateManager::Awake() {
 }
 
 void UIUpdateManager::OnEnable() {
-    EventSender::receivData.Add(this, &UIUpdateManager::GetData);
-    EventSender::receiveJump.Add(this, &UIUpdateManager::UpdateJumpsCount);
-    EventSender::kunaiInstalled.Add(this, &UIUpdateManager::UpdateKunaiCount);
-    EventSender::smokeBombInstalled.Add(this, &UIUpdateManager::UpdateSmokeBombCount);
-    EventSender::enemyInit.Add(this, &UIUpdateManager::UpdateEnemyCount);
-    EventSender::gameOver.Add(this, &UIUpdateManager::ShowGameResult);
-    EventSender::saveResult.Add(this, &UIUpdateManager::SaveResult);
-    EventSender::playerInstalled.Add(this, &UIUpdateManager::TurnOffLevelName);
-    EventSender::receiveAbility.Add(this, &UIUpdateManager::SetUpCurrentAbility);
-    EventSender::awardIssuing.Add(this, &UIUpdateManager::DoubleReward);
-    EventSender::extraCrystal.Add(this, &UIUpdateManager::UpdateGamsCount);
-    EventSender::buttonTipe.Add(this, &UIUpdateManager::ButtonComand);
-    EventSender::showAd.Add(this, &UIUpdateManager::CurrentAdTipe);
-    EventSender::receivePrompt.Add(this, &UIUpdateManager::LessonStarted);
+    subscriptions_.Connect(EventSender::receivData, this, &UIUpdateManager::GetData);
+    subscriptions_.Connect(EventSender::receiveJump, this, &UIUpdateManager::UpdateJumpsCount);
+    subscriptions_.Connect(EventSender::kunaiInstalled, this, &UIUpdateManager::UpdateKunaiCount);
+    subscriptions_.Connect(EventSender::smokeBombInstalled, this, &UIUpdateManager::UpdateSmokeBombCount);
+    subscriptions_.Connect(EventSender::enemyInit, this, &UIUpdateManager::UpdateEnemyCount);
+    subscriptions_.Connect(EventSender::gameOver, this, &UIUpdateManager::ShowGameResult);
+    subscriptions_.Connect(EventSender::saveResult, this, &UIUpdateManager::SaveResult);
+    subscriptions_.Connect(EventSender::playerInstalled, this, &UIUpdateManager::TurnOffLevelName);
+    subscriptions_.Connect(EventSender::receiveAbility, this, &UIUpdateManager::SetUpCurrentAbility);
+    subscriptions_.Connect(EventSender::awardIssuing, this, &UIUpdateManager::DoubleReward);
+    subscriptions_.Connect(EventSender::extraCrystal, this, &UIUpdateManager::UpdateGamsCount);
+    subscriptions_.Connect(EventSender::buttonTipe, this, &UIUpdateManager::ButtonComand);
+    subscriptions_.Connect(EventSender::showAd, this, &UIUpdateManager::CurrentAdTipe);
+    subscriptions_.Connect(EventSender::receivePrompt, this, &UIUpdateManager::LessonStarted);
 }
 
 void UIUpdateManager::OnDisable() {
-    EventSender::receivData.Remove(this, &UIUpdateManager::GetData);
-    EventSender::receiveJump.Remove(this, &UIUpdateManager::UpdateJumpsCount);
-    EventSender::kunaiInstalled.Remove(this, &UIUpdateManager::UpdateKunaiCount);
-    EventSender::smokeBombInstalled.Remove(this, &UIUpdateManager::UpdateSmokeBombCount);
-    EventSender::enemyInit.Remove(this, &UIUpdateManager::UpdateEnemyCount);
-    EventSender::gameOver.Remove(this, &UIUpdateManager::ShowGameResult);
-    EventSender::saveResult.Remove(this, &UIUpdateManager::SaveResult);
-    EventSender::playerInstalled.Remove(this, &UIUpdateManager::TurnOffLevelName);
-    EventSender::receiveAbility.Remove(this, &UIUpdateManager::SetUpCurrentAbility);
-    EventSender::awardIssuing.Remove(this, &UIUpdateManager::DoubleReward);
-    EventSender::extraCrystal.Remove(this, &UIUpdateManager::UpdateGamsCount);
-    EventSender::buttonTipe.Remove(this, &UIUpdateManager::ButtonComand);
-    EventSender::showAd.Remove(this, &UIUpdateManager::CurrentAdTipe);
-    EventSender::receivePrompt.Remove(this, &UIUpdateManager::LessonStarted);
+    subscriptions_.DisconnectAll();
 }
 
 void UIUpdateManager::Start() {
@@ -119,17 +107,18 @@ void UIUpdateManager::TakeRecord(const SaveObject& record, bool refillCounters) 
     if (fill) {
         jumpsCount = jumpsMax = record.jumps;
     }
+    for (const AbilityRow& row : kAbilityRows) {
+        if (row.usable) {
+            *row.usable = GlobalGameBools::trainLevel || OwnsScroll(record, row.scroll);
+        }
+    }
     if (GlobalGameBools::trainLevel) {
-        GlobalGameBools::kunaiAbility = true;
-        GlobalGameBools::smokeAbility = true;
         if (fill) {
             kunaiCount = bombCount = kTrainingSupplies;
         }
         SetLabel(combo, "Defeat all enemies on the level!");
         currentLevel = 0;
     } else {
-        GlobalGameBools::kunaiAbility = OwnsScroll(record, ScrollsName::Knife);
-        GlobalGameBools::smokeAbility = OwnsScroll(record, ScrollsName::SmokeBomb);
         if (fill) {
             kunaiCount = record.maxKunai;
             bombCount = record.maxSmokeBomb;
@@ -173,14 +162,14 @@ void UIUpdateManager::SetUpCurrentAbility(AbilityTipe ability, Sprite) {
             ShowCount("Total moves\n", jumpsCount);
             break;
         case AbilityTipe::Knife:
-            if (GlobalGameBools::kunaiAbility) {
+            if (*RowOf(ability).usable) {
                 ShowCount("Total kunai\n", kunaiCount);
             } else {
                 SetLabel(count, "-/-");
             }
             break;
         case AbilityTipe::SmokeBomb:
-            if (GlobalGameBools::smokeAbility) {
+            if (*RowOf(ability).usable) {
                 ShowCount("Total bomb\n", bombCount);
             } else {
                 SetLabel(count, "-/-");

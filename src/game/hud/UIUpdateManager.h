@@ -9,6 +9,7 @@
 #include "engine/core/Sequence.h"
 #include "game/frame/AbilityTipe.h"
 #include "game/frame/AdRewardTipe.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/Sprite.h"
 #include "game/frame/UIButtonTipe.h"
 #include "game/save/SaveObject.h"
@@ -126,4 +127,5 @@ private:
     // Progress of one daily task at the level's end.
     static void ReportTask(SaveObject& record, const std::string& taskName, int amount);
     static void ReloadActiveScene();
+    EventConnections subscriptions_;
 };

@@ -16,7 +16,7 @@
 #include "game/hud/Analytics.h"
 #include "game/hud/ButtonAvailability.h"
 #include "game/hud/HudLabels.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/hud/UIUpdateManager.h"
 #include "game/save/SaturatingAdd.h"
 #include "game/save/SaveController.h"

@@ -9,11 +9,11 @@ void WarningManager::Awake() {
 }
 
 void WarningManager::OnEnable() {
-    EventSender::showWarningMassage.Add(this, &WarningManager::ShowWarning);
+    subscriptions_.Connect(EventSender::showWarningMassage, this, &WarningManager::ShowWarning);
 }
 
 void WarningManager::OnDisable() {
-    EventSender::showWarningMassage.Remove(this, &WarningManager::ShowWarning);
+    subscriptions_.DisconnectAll();
 }
 
 void WarningManager::ShowWarning(std::optional<std::string> message) {

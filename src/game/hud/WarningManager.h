@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 
 namespace rn {
 class Image;
@@ -25,4 +26,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EventConnections subscriptions_;
 };

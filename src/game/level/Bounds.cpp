@@ -4,11 +4,11 @@
 #include "game/frame/EventSender.h"
 
 void Bounds::OnEnable() {
-    EventSender::playerInstalled.Add(this, &Bounds::SetUpBounds);
+    subscriptions_.Connect(EventSender::playerInstalled, this, &Bounds::SetUpBounds);
 }
 
 void Bounds::OnDisable() {
-    EventSender::playerInstalled.Remove(this, &Bounds::SetUpBounds);
+    subscriptions_.DisconnectAll();
 }
 
 void Bounds::SetUpBounds() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
+#include "game/frame/EventConnections.h"
 
 // Measures the full x and z size of a collider each time the ninja is placed, and announces it.
 class Bounds : public rn::Component {
@@ -15,4 +16,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EventConnections subscriptions_;
 };

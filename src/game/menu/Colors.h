@@ -2,7 +2,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 
 // A button's colour set: under the pointer, away from it, and as the selected tab.
 struct Colors {

@@ -30,12 +30,12 @@ int StreakOffered(const SaveObject& save, std::chrono::local_days today) {
 }  // namespace
 
 void DailyBonus::OnEnable() {
-    EventSender::receivData.Add(this, &DailyBonus::GetDailyBonus);
+    subscriptions_.Connect(EventSender::receivData, this, &DailyBonus::GetDailyBonus);
     clicks_.Add(button, [this] { GiveDailyReward(); });
 }
 
 void DailyBonus::OnDisable() {
-    EventSender::receivData.Remove(this, &DailyBonus::GetDailyBonus);
+    subscriptions_.DisconnectAll();
     clicks_.Clear();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 #include "game/menu/ClickWiring.h"
 #include "game/save/SaveObject.h"
 
@@ -45,4 +46,5 @@ private:
     int streak_ = 0;  // the run of days the offer pays for
     bool offerOpen_ = false;
     ClickWiring clicks_;
+    EventConnections subscriptions_;
 };

@@ -10,11 +10,11 @@
 #include "game/menu/TaskRoot.h"
 
 void DailyTaskManager::OnEnable() {
-    EventSender::receivData.Add(this, &DailyTaskManager::SetDailyTask);
+    subscriptions_.Connect(EventSender::receivData, this, &DailyTaskManager::SetDailyTask);
 }
 
 void DailyTaskManager::OnDisable() {
-    EventSender::receivData.Remove(this, &DailyTaskManager::SetDailyTask);
+    subscriptions_.DisconnectAll();
 }
 
 void DailyTaskManager::SetDailyTask(SaveObject) {

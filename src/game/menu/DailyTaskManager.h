@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "game/frame/EventConnections.h"
 #include "game/save/SaveObject.h"
 
 namespace rn {
@@ -32,4 +33,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EventConnections subscriptions_;
 };

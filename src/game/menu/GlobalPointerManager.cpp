@@ -24,7 +24,7 @@ void GlobalPointerManager::OnEnable() {
     }
     sceneChangedId_ = rn::SceneManager::AddActiveSceneChanged(
         [this](const std::string&, const std::string&) { SceneCheck(); });
-    EventSender::levelReady.Add(this, &GlobalPointerManager::SetDefaultCursor);
+    subscriptions_.Connect(EventSender::levelReady, this, &GlobalPointerManager::SetDefaultCursor);
 }
 
 void GlobalPointerManager::OnDisable() {
@@ -32,7 +32,7 @@ void GlobalPointerManager::OnDisable() {
         rn::SceneManager::RemoveActiveSceneChanged(sceneChangedId_);
         sceneChangedId_ = 0;
     }
-    EventSender::levelReady.Remove(this, &GlobalPointerManager::SetDefaultCursor);
+    subscriptions_.DisconnectAll();
 }
 
 void GlobalPointerManager::SceneCheck() {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 
 namespace rn {
 class Texture;
@@ -50,4 +51,5 @@ private:
 
     int sceneChangedId_ = 0;
     bool handHeld_ = false;  // the menu, a pause or the level's end showed the hand last frame
+    EventConnections subscriptions_;
 };

@@ -13,11 +13,11 @@ void IconsSpownAndAnimation::Awake() {
 }
 
 void IconsSpownAndAnimation::OnEnable() {
-    EventSender::spawnIcons.Add(this, &IconsSpownAndAnimation::SpawnIcons);
+    subscriptions_.Connect(EventSender::spawnIcons, this, &IconsSpownAndAnimation::SpawnIcons);
 }
 
 void IconsSpownAndAnimation::OnDisable() {
-    EventSender::spawnIcons.Remove(this, &IconsSpownAndAnimation::SpawnIcons);
+    subscriptions_.DisconnectAll();
 }
 
 void IconsSpownAndAnimation::SpawnIcons(IconTipe iconType, int countReward, glm::vec2 startPosition,

@@ -8,6 +8,7 @@
 #include "engine/core/Ease.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/IconTipe.h"
 
 // Bursts of coin or gem icons: a ring around where a reward was paid that flies to its counter.
@@ -31,4 +32,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EventConnections subscriptions_;
 };

@@ -22,11 +22,11 @@ std::string LevelLabel(int number) {
 }  // namespace
 
 void LevelButtonsManager::OnEnable() {
-    EventSender::receivData.Add(this, &LevelButtonsManager::AddLevelButton);
+    subscriptions_.Connect(EventSender::receivData, this, &LevelButtonsManager::AddLevelButton);
 }
 
 void LevelButtonsManager::OnDisable() {
-    EventSender::receivData.Remove(this, &LevelButtonsManager::AddLevelButton);
+    subscriptions_.DisconnectAll();
 }
 
 void LevelButtonsManager::AddLevelButton(SaveObject saveObject) {

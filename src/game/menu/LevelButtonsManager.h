@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 #include "game/save/SaveObject.h"
 
 namespace rn {
@@ -38,4 +39,5 @@ protected:
 
 private:
     void BuildList(const SaveObject& saveObject);
+    EventConnections subscriptions_;
 };

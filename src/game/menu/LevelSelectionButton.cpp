@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/save/SaveController.h"
 
 namespace {
@@ -18,12 +18,12 @@ constexpr int kMaxStars = 3;
 
 void LevelSelectionButton::OnEnable() {
     clicks_.Add(button, [this] { StartLevel(); });
-    EventSender::receivData.Add(this, &LevelSelectionButton::LoadTutirial);
+    subscriptions_.Connect(EventSender::receivData, this, &LevelSelectionButton::LoadTutirial);
 }
 
 void LevelSelectionButton::OnDisable() {
     clicks_.Clear();
-    EventSender::receivData.Remove(this, &LevelSelectionButton::LoadTutirial);
+    subscriptions_.DisconnectAll();
 }
 
 void LevelSelectionButton::SetUpButton(const SaveObject& saveObject, int number) {

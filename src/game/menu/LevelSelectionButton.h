@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 #include "game/menu/ClickWiring.h"
 #include "game/save/SaveObject.h"
 
@@ -40,4 +41,5 @@ private:
     void ShowLocked(bool locked);
 
     ClickWiring clicks_;
+    EventConnections subscriptions_;
 };

@@ -7,7 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePainter.h"
 #include "game/content/PaintedSprite.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 
 namespace {
 

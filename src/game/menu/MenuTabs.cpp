@@ -10,11 +10,11 @@
 #include "game/menu/ButtonAnimation.h"
 
 void MenuTabs::OnEnable() {
-    EventSender::receiveTabIndex.Add(this, &MenuTabs::SelectTab);
+    subscriptions_.Connect(EventSender::receiveTabIndex, this, &MenuTabs::SelectTab);
 }
 
 void MenuTabs::OnDisable() {
-    EventSender::receiveTabIndex.Remove(this, &MenuTabs::SelectTab);
+    subscriptions_.DisconnectAll();
 }
 
 void MenuTabs::Start() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 
 namespace rn {
 class Button;
@@ -30,4 +31,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+
+private:
+    EventConnections subscriptions_;
 };

@@ -47,10 +47,10 @@ void MenuUI::Awake() {
 }
 
 void MenuUI::OnEnable() {
-    EventSender::receivData.Add(this, &MenuUI::UpdateUI);
-    EventSender::saveData.Add(this, &MenuUI::BalancesSaved);
-    EventSender::newScrollAvailable.Add(this, &MenuUI::ShowSign);
-    EventSender::awardIssuing.Add(this, &MenuUI::GetFreeCrystals);
+    subscriptions_.Connect(EventSender::receivData, this, &MenuUI::UpdateUI);
+    subscriptions_.Connect(EventSender::saveData, this, &MenuUI::BalancesSaved);
+    subscriptions_.Connect(EventSender::newScrollAvailable, this, &MenuUI::ShowSign);
+    subscriptions_.Connect(EventSender::awardIssuing, this, &MenuUI::GetFreeCrystals);
     clicks_.Add(buttonDelSaves, [this] { AskDelSaves(); });
     clicks_.Add(buttonQuit, [this] { Exit(); });
     clicks_.Add(buyGems, [this] { BuyGems(); });
@@ -60,10 +60,7 @@ void MenuUI::OnEnable() {
 }
 
 void MenuUI::OnDisable() {
-    EventSender::receivData.Remove(this, &MenuUI::UpdateUI);
-    EventSender::saveData.Remove(this, &MenuUI::BalancesSaved);
-    EventSender::newScrollAvailable.Remove(this, &MenuUI::ShowSign);
-    EventSender::awardIssuing.Remove(this, &MenuUI::GetFreeCrystals);
+    subscriptions_.DisconnectAll();
     clicks_.Clear();
 }
 

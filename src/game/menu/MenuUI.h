@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "game/frame/AdRewardTipe.h"
+#include "game/frame/EventConnections.h"
 #include "game/menu/ClickWiring.h"
 #include "game/save/SaveObject.h"
 
@@ -71,4 +72,5 @@ private:
 
     ClickWiring clicks_;
     rn::Tween signPulse_;
+    EventConnections subscriptions_;
 };

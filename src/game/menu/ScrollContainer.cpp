@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/JsonReader.h"
 #include "game/content/ContentFolder.h"
+#include "game/frame/EnumJson.h"
 #include "game/menu/ScrollIconPainter.h"
 
 using rn::JsonReader;
@@ -17,8 +18,6 @@ constexpr int kMaxPrice = 1'000'000;
 constexpr int kMaxLevel = 999;
 
 // In the order of ScrollsName.
-const std::initializer_list<std::string_view> kScrollNames = {
-    "Speed", "Length", "StealthDistance", "Attack", "Reflections", "Knife", "SmokeBomb"};
 
 glm::vec3 Colour(const JsonReader& icon, std::string_view key) {
     const glm::vec3 colour = icon.RequiredVec3(key);
@@ -50,7 +49,7 @@ ScrollIconRecipe ReadIcon(const JsonReader& item) {
 }
 
 std::string NameText(ScrollsName scroll) {
-    return std::string(*(kScrollNames.begin() + static_cast<int>(scroll)));
+    return std::string(EnumName(scroll));
 }
 
 }  // namespace
@@ -89,13 +88,13 @@ ScrollContainerLoad ParseScrollContainer(std::string_view text, const std::strin
     const JsonReader root(*document, "", errors);
     root.AllowOnly({"scrolls"});
     auto container = std::make_shared<ScrollContainer>();
-    std::vector<bool> listed(kScrollNames.size(), false);
+    std::vector<bool> listed(EnumList<ScrollsName>::count, false);
     for (const JsonReader& item : root.Array("scrolls")) {
         item.AllowOnly({"scrollName", "price", "upgradePrice", "unlockLevel", "description", "icon"});
         ScrollSO scroll;
         const std::size_t errorsBefore = errors.size();
-        const int name = item.RequiredChoice("scrollName", kScrollNames);
-        scroll.scrollName = static_cast<ScrollsName>(name);
+        scroll.scrollName = RequiredEnum<ScrollsName>(item, "scrollName");
+        const auto name = static_cast<std::size_t>(scroll.scrollName);
         if (errors.size() == errorsBefore) {
             if (listed[name]) {
                 item.ErrorAt("scrollName", "the " + NameText(scroll.scrollName) + " scroll is listed twice");

@@ -10,11 +10,11 @@
 #include "game/menu/ScrollRoot.h"
 
 void ScrollManager::OnEnable() {
-    EventSender::receivData.Add(this, &ScrollManager::AddScroll);
+    subscriptions_.Connect(EventSender::receivData, this, &ScrollManager::AddScroll);
 }
 
 void ScrollManager::OnDisable() {
-    EventSender::receivData.Remove(this, &ScrollManager::AddScroll);
+    subscriptions_.DisconnectAll();
 }
 
 void ScrollManager::AddScroll(SaveObject) {

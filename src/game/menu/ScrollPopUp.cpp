@@ -66,7 +66,7 @@ void ScrollPopUp::Awake() {
 }
 
 void ScrollPopUp::OnEnable() {
-    EventSender::receiveScrollInfo.Add(this, &ScrollPopUp::ScrollInfo);
+    subscriptions_.Connect(EventSender::receiveScrollInfo, this, &ScrollPopUp::ScrollInfo);
     if (button_buy) {
         buyListener_ = button_buy->onClick().AddListener([this] { BuyScroll(); });
     }
@@ -76,7 +76,7 @@ void ScrollPopUp::OnEnable() {
 }
 
 void ScrollPopUp::OnDisable() {
-    EventSender::receiveScrollInfo.Remove(this, &ScrollPopUp::ScrollInfo);
+    subscriptions_.DisconnectAll();
     if (button_buy) {
         button_buy->onClick().RemoveListener(buyListener_);
     }

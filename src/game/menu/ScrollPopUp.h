@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/ScrollsName.h"
 #include "game/frame/Sprite.h"
 #include "game/save/SaveObject.h"
@@ -77,4 +78,5 @@ private:
 
     int buyListener_ = 0;
     int freeListener_ = 0;
+    EventConnections subscriptions_;
 };

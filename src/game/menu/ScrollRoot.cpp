@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/frame/EventSender.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/menu/ScrollContainer.h"
 #include "game/save/SaveController.h"
 
@@ -15,18 +15,16 @@ void ScrollRoot::Awake() {
 }
 
 void ScrollRoot::OnEnable() {
-    EventSender::receivData.Add(this, &ScrollRoot::LoadScroll);
-    EventSender::updateScrollInfo.Add(this, &ScrollRoot::UpdateScrollInfo);
-    EventSender::receiveScrollInfo.Add(this, &ScrollRoot::SetFrame);
+    subscriptions_.Connect(EventSender::receivData, this, &ScrollRoot::LoadScroll);
+    subscriptions_.Connect(EventSender::updateScrollInfo, this, &ScrollRoot::UpdateScrollInfo);
+    subscriptions_.Connect(EventSender::receiveScrollInfo, this, &ScrollRoot::SetFrame);
     if (scrollButton) {
         clickListener_ = scrollButton->onClick().AddListener([this] { ButtonFunction(); });
     }
 }
 
 void ScrollRoot::OnDisable() {
-    EventSender::receivData.Remove(this, &ScrollRoot::LoadScroll);
-    EventSender::updateScrollInfo.Remove(this, &ScrollRoot::UpdateScrollInfo);
-    EventSender::receiveScrollInfo.Remove(this, &ScrollRoot::SetFrame);
+    subscriptions_.DisconnectAll();
     if (scrollButton) {
         scrollButton->onClick().RemoveListener(clickListener_);
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/ScrollsName.h"
 #include "game/frame/Sprite.h"
 #include "game/save/SaveObject.h"
@@ -64,4 +65,5 @@ private:
     void ShowStatus(bool owned);
 
     int clickListener_ = 0;
+    EventConnections subscriptions_;
 };

@@ -63,17 +63,14 @@ void ScrollUpgradeManager::OnEnable() {
     if (!IsTheInstance()) {
         return;
     }
-    EventSender::buyScroll.Add(this, &ScrollUpgradeManager::BuyScrollUpDate);
-    EventSender::getScrollForAd.Add(this, &ScrollUpgradeManager::GetScrollForAd);
-    EventSender::awardIssuing.Add(this, &ScrollUpgradeManager::GetFreeScroll);
-    EventSender::scrollUpdatePrice.Add(this, &ScrollUpgradeManager::ScrollUpdatePrice);
+    subscriptions_.Connect(EventSender::buyScroll, this, &ScrollUpgradeManager::BuyScrollUpDate);
+    subscriptions_.Connect(EventSender::getScrollForAd, this, &ScrollUpgradeManager::GetScrollForAd);
+    subscriptions_.Connect(EventSender::awardIssuing, this, &ScrollUpgradeManager::GetFreeScroll);
+    subscriptions_.Connect(EventSender::scrollUpdatePrice, this, &ScrollUpgradeManager::ScrollUpdatePrice);
 }
 
 void ScrollUpgradeManager::OnDisable() {
-    EventSender::buyScroll.Remove(this, &ScrollUpgradeManager::BuyScrollUpDate);
-    EventSender::getScrollForAd.Remove(this, &ScrollUpgradeManager::GetScrollForAd);
-    EventSender::awardIssuing.Remove(this, &ScrollUpgradeManager::GetFreeScroll);
-    EventSender::scrollUpdatePrice.Remove(this, &ScrollUpgradeManager::ScrollUpdatePrice);
+    subscriptions_.DisconnectAll();
 }
 
 void ScrollUpgradeManager::ScrollUpdatePrice(int priceForUdate) {

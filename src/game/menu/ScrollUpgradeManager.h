@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/frame/AdRewardTipe.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/ScrollsName.h"
 
 struct ScrollContainer;
@@ -47,4 +48,5 @@ private:
     void SetNewParam();
     int BaseUpgradePrice() const;
     bool IsTheInstance() const { return instance.Get() == this; }
+    EventConnections subscriptions_;
 };

@@ -4,11 +4,11 @@
 #include "game/frame/EventSender.h"
 
 void TabPage::OnEnable() {
-    EventSender::receiveTabIndex.Add(this, &TabPage::ShowForTab);
+    subscriptions_.Connect(EventSender::receiveTabIndex, this, &TabPage::ShowForTab);
 }
 
 void TabPage::OnDisable() {
-    EventSender::receiveTabIndex.Remove(this, &TabPage::ShowForTab);
+    subscriptions_.DisconnectAll();
 }
 
 void TabPage::ShowForTab(int tabIndex) {

@@ -5,7 +5,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 void AttackManager::OnTriggerEnter(rn::Collider& other) {
     if (!other.gameObject().CompareTag(Tag::Enemy)) {

@@ -11,7 +11,7 @@
 #include "game/enemies/ElectricTrap.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/WarningSignal.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace {
 

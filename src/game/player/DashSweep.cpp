@@ -13,7 +13,7 @@
 #include "game/enemies/Trap.h"
 #include "game/player/AttackManager.h"
 #include "game/player/CheckSurfaceBoundary.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace {
 

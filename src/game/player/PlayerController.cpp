@@ -17,7 +17,7 @@
 #include "game/frame/InputManager.h"
 #include "game/player/AttackManager.h"
 #include "game/save/SaveController.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace {
 
@@ -45,21 +45,16 @@ void PlayerController::Awake() {
 
 void PlayerController::OnEnable() {
     placedFrame_ = rn::Time::frameCount;
-    EventSender::receiveAbility.Add(this, &PlayerController::SetUpCurrentAbility);
-    EventSender::gameOver.Add(this, &PlayerController::StopMove);
-    EventSender::receiveGroundLoss.Add(this, &PlayerController::ReadyToMove);
-    EventSender::kunaiThrown.Add(this, &PlayerController::CanMove);
-    EventSender::playerIsTrapped.Add(this, &PlayerController::IsTrapped);
-    EventSender::updateScrollInfo.Add(this, &PlayerController::OnScrollUpdated);
+    subscriptions_.Connect(EventSender::receiveAbility, this, &PlayerController::SetUpCurrentAbility);
+    subscriptions_.Connect(EventSender::gameOver, this, &PlayerController::StopMove);
+    subscriptions_.Connect(EventSender::receiveGroundLoss, this, &PlayerController::ReadyToMove);
+    subscriptions_.Connect(EventSender::kunaiThrown, this, &PlayerController::CanMove);
+    subscriptions_.Connect(EventSender::playerIsTrapped, this, &PlayerController::IsTrapped);
+    subscriptions_.Connect(EventSender::updateScrollInfo, this, &PlayerController::OnScrollUpdated);
 }
 
 void PlayerController::OnDisable() {
-    EventSender::receiveAbility.Remove(this, &PlayerController::SetUpCurrentAbility);
-    EventSender::gameOver.Remove(this, &PlayerController::StopMove);
-    EventSender::receiveGroundLoss.Remove(this, &PlayerController::ReadyToMove);
-    EventSender::kunaiThrown.Remove(this, &PlayerController::CanMove);
-    EventSender::playerIsTrapped.Remove(this, &PlayerController::IsTrapped);
-    EventSender::updateScrollInfo.Remove(this, &PlayerController::OnScrollUpdated);
+    subscriptions_.DisconnectAll();
 }
 
 void PlayerController::Start() {

@@ -15,6 +15,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/frame/AbilityTipe.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/Ipusher.h"
 #include "game/frame/ScrollsName.h"
 #include "game/frame/Sprite.h"
@@ -133,4 +134,5 @@ private:
     glm::vec3 legStart_{0.0f};
     glm::vec3 legDirection_{0.0f, 0.0f, 1.0f};
     float legCovered_ = 0.0f;
+    EventConnections subscriptions_;
 };

@@ -18,7 +18,7 @@ void PlayerInstaller::Awake() {
 }
 
 void PlayerInstaller::OnEnable() {
-    EventSender::awardIssuing.Add(this, &PlayerInstaller::ReInstantiatePlayer);
+    subscriptions_.Connect(EventSender::awardIssuing, this, &PlayerInstaller::ReInstantiatePlayer);
     if (InputManager::GameControls) {
         touchPositionHandler_ = InputManager::GameControls->Playeractionmap().TouchPosition().performed.Add(
             [this](const rn::InputActionContext& context) { FollowPointer(context); });
@@ -26,7 +26,7 @@ void PlayerInstaller::OnEnable() {
 }
 
 void PlayerInstaller::OnDisable() {
-    EventSender::awardIssuing.Remove(this, &PlayerInstaller::ReInstantiatePlayer);
+    subscriptions_.DisconnectAll();
     if (InputManager::GameControls && touchPositionHandler_ != 0) {
         InputManager::GameControls->Playeractionmap().TouchPosition().performed.Remove(touchPositionHandler_);
     }

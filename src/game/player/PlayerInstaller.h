@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/frame/AdRewardTipe.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSlot.h"
 
 namespace rn {
@@ -71,4 +72,5 @@ private:
     static bool PointerOverInterface(glm::vec2 screenPoint);
 
     int touchPositionHandler_ = 0;
+    EventConnections subscriptions_;
 };

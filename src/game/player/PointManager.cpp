@@ -22,13 +22,12 @@ void PointManager::Start() {
 }
 
 void PointManager::OnEnable() {
-    PlayerInstaller::PointInstalled.Add(this, &PointManager::AddPointsInList);
-    PlayerInstaller::StartMoving.Add(this, &PointManager::StartMove);
+    subscriptions_.Connect(PlayerInstaller::PointInstalled, this, &PointManager::AddPointsInList);
+    subscriptions_.Connect(PlayerInstaller::StartMoving, this, &PointManager::StartMove);
 }
 
 void PointManager::OnDisable() {
-    PlayerInstaller::PointInstalled.Remove(this, &PointManager::AddPointsInList);
-    PlayerInstaller::StartMoving.Remove(this, &PointManager::StartMove);
+    subscriptions_.DisconnectAll();
 }
 
 void PointManager::AddPointsInList(glm::vec3 point) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 
 namespace rn {
 class LineRenderer;
@@ -38,4 +39,5 @@ protected:
 private:
     void TakeTrailPoint();
     void LegDone();
+    EventConnections subscriptions_;
 };

@@ -12,13 +12,12 @@ constexpr glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace
 
 void WeaponInstaller::OnEnable() {
-    EventSender::kunaiInstalled.Add(this, &WeaponInstaller::InstantiateKunai);
-    EventSender::smokeBombInstalled.Add(this, &WeaponInstaller::InstantiateBomb);
+    subscriptions_.Connect(EventSender::kunaiInstalled, this, &WeaponInstaller::InstantiateKunai);
+    subscriptions_.Connect(EventSender::smokeBombInstalled, this, &WeaponInstaller::InstantiateBomb);
 }
 
 void WeaponInstaller::OnDisable() {
-    EventSender::kunaiInstalled.Remove(this, &WeaponInstaller::InstantiateKunai);
-    EventSender::smokeBombInstalled.Remove(this, &WeaponInstaller::InstantiateBomb);
+    subscriptions_.DisconnectAll();
 }
 
 void WeaponInstaller::InstantiateKunai(glm::vec3 target) {

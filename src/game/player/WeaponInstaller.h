@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/frame/EventConnections.h"
 
 // Makes the objects the ninja throws: a kunai from its hand, a smoke bomb at its feet.
 class WeaponInstaller : public rn::Component {
@@ -23,4 +24,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EventConnections subscriptions_;
 };

@@ -7,8 +7,8 @@
 #include <string>
 #include <type_traits>
 
+#include "game/frame/EnumList.h"
 #include "game/frame/Sprite.h"
-#include "game/replay/EnumNames.h"
 #include "game/save/SaveObject.h"
 
 // One argument of an event as scripts write and read it: numbers and texts as they are, enumeration

@@ -6,29 +6,6 @@
 #include "game/frame/EventSender.h"
 #include "game/replay/EventPayloadJson.h"
 
-// Every slot of the hub, in slot order; the names and the listeners both come from this list.
-#define RN_EVENT_SLOTS(X)                                                                                   \
-    X(saveData)                                                                                             \
-    X(saveResult)                                                                                           \
-    X(receivData)                                                                                           \
-    X(deleteData)                                                                                           \
-    X(updateData) X(receiveHitPoint) X(receiveJump) X(receiveTabIndex) X(extraCrystal) X(receiveBounds)     \
-        X(fieldOfView) X(playerInstalled) X(playerIsTrapped) X(reInstantiatePlayer) X(levelReady)           \
-            X(enemyInit) X(gameOver) X(playerDetected) X(receiveGroundLoss) X(openStartWindow)              \
-                X(receiveAbility) X(receivePosition) X(kunaiInstalled) X(smokeBombInstalled) X(kunaiThrown) \
-                    X(pause) X(showGameResult) X(playerCamera) X(receiveEnvironment) X(newScrollAvailable)  \
-                        X(noElectricity) X(drop) X(inputReceived) X(showTutorial) X(shakeCamera)            \
-                            X(cameraZoomRotate) X(receivePrompt) X(confettiPlay) X(receiveAttackAnim)       \
-                                X(receiveMoveAnim) X(receiveDustAnim) X(receiveFallingSound)                \
-                                    X(receiveWinSound) X(receiveNoiseSound) X(receiveAhSound)               \
-                                        X(receiveButtonSound) X(receiveScrollSound) X(soundMute)            \
-                                            X(receiveStepSound) X(receiveUISound) X(receiveCurrentTab)      \
-                                                X(receiveScrollInfo) X(receiveScrollName)                   \
-                                                    X(updateScrollInfo) X(buyScroll) X(getScrollForAd)      \
-                                                        X(scrollUpdatePrice) X(spawnIcons)                  \
-                                                            X(showWarningMassage) X(buttonTipe)             \
-                                                                X(showInGamePopUp) X(showAd) X(awardIssuing)
-
 class EventTap::Listener {
 public:
     virtual ~Listener() = default;
@@ -41,10 +18,7 @@ class SlotListener final : public EventTap::Listener {
 public:
     SlotListener(std::string_view name, EventSlot<Args...>& slot, std::vector<RaisedEvent>& raised,
                  const EventTap& tap)
-        : name_(name), slot_(slot), raised_(raised), tap_(tap) {
-        slot_.Add(this, &SlotListener::Heard);
-    }
-    ~SlotListener() override { slot_.Remove(this, &SlotListener::Heard); }
+        : name_(name), raised_(raised), tap_(tap), connection_(slot.Connect(this, &SlotListener::Heard)) {}
 
     void Heard(Args... args) {
         if (!tap_.Keeps(name_)) {
@@ -55,9 +29,9 @@ public:
 
 private:
     std::string_view name_;
-    EventSlot<Args...>& slot_;
     std::vector<RaisedEvent>& raised_;
     const EventTap& tap_;
+    EventConnection connection_;
 };
 
 template <class... Args>
@@ -69,9 +43,9 @@ std::unique_ptr<EventTap::Listener> Listen(std::string_view name, EventSlot<Args
 }  // namespace
 
 EventTap::EventTap() {
-#define RN_LISTEN(slot) listeners_.push_back(Listen(#slot, EventSender::slot, raised_, *this));
-    RN_EVENT_SLOTS(RN_LISTEN)
-#undef RN_LISTEN
+    EventSender::ForEachSlot([this](std::string_view name, auto& slot) {
+        listeners_.push_back(Listen(name, slot, raised_, *this));
+    });
 }
 
 EventTap::~EventTap() = default;
@@ -87,9 +61,11 @@ void EventTap::KeepOnly(const std::vector<std::string_view>& names) {
 }
 
 const std::vector<std::string_view>& EventTap::EventNames() {
-#define RN_NAME(slot) #slot,
-    static const std::vector<std::string_view> names = {RN_EVENT_SLOTS(RN_NAME)};
-#undef RN_NAME
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        EventSender::ForEachSlot([&all](std::string_view name, const auto&) { all.push_back(name); });
+        return all;
+    }();
     return names;
 }
 

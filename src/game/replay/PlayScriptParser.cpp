@@ -8,9 +8,9 @@
 #include "engine/core/Quoted.h"
 #include "engine/storage/JsonReader.h"
 #include "engine/storage/RegularFile.h"
-#include "game/content/LevelFileOverride.h"
+#include "game/frame/EnumList.h"
+#include "game/level/LevelFileOverride.h"
 #include "game/replay/ControlPaths.h"
-#include "game/replay/EnumNames.h"
 #include "game/replay/EventTap.h"
 #include "game/replay/GameFlags.h"
 #include "game/replay/InterfaceElements.h"
@@ -311,7 +311,7 @@ const std::vector<Verb>& Verbs() {
              const std::string name = s.Text();
              const auto ability = EnumFromName<AbilityTipe>(name);
              if (!ability) {
-                 s.Error("expected one of " + ListNames(NamesOf(AbilityTipe{})) + ", got " +
+                 s.Error("expected one of " + ListNames(NamesOf<AbilityTipe>()) + ", got " +
                          s.value().dump());
              }
              return Action(Select{ability.value_or(AbilityTipe::Attack)});

@@ -1,6 +1,6 @@
 #include "game/replay/PlayScriptWriter.h"
 
-#include "game/replay/EnumNames.h"
+#include "game/frame/EnumList.h"
 #include "game/replay/EventPayloadJson.h"
 #include "game/save/SaveObjectJson.h"
 

@@ -15,15 +15,13 @@ void SaveController::OnEnable() {
     if (!IsTheInstance()) {
         return;
     }
-    EventSender::updateData.Add(this, &SaveController::UpdateData);
-    EventSender::saveData.Add(this, &SaveController::SaveData);
-    EventSender::deleteData.Add(this, &SaveController::DeleteSaves);
+    subscriptions_.Connect(EventSender::updateData, this, &SaveController::UpdateData);
+    subscriptions_.Connect(EventSender::saveData, this, &SaveController::SaveData);
+    subscriptions_.Connect(EventSender::deleteData, this, &SaveController::DeleteSaves);
 }
 
 void SaveController::OnDisable() {
-    EventSender::updateData.Remove(this, &SaveController::UpdateData);
-    EventSender::saveData.Remove(this, &SaveController::SaveData);
-    EventSender::deleteData.Remove(this, &SaveController::DeleteSaves);
+    subscriptions_.DisconnectAll();
 }
 
 void SaveController::Start() {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
+#include "game/frame/EventConnections.h"
 #include "game/save/SaveObject.h"
 
 // Holds the live save record for the whole run: loads it at start, stores, reloads and deletes it on
@@ -26,4 +27,5 @@ protected:
 private:
     rn::Sequence LoadData();
     bool IsTheInstance() const { return instance.Get() == this; }
+    EventConnections subscriptions_;
 };

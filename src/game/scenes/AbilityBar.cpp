@@ -5,12 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/content/HudIcons.h"
+#include "game/frame/EnumList.h"
+#include "game/frame/GameLayers.h"
 #include "game/hud/Ability.h"
 #include "game/hud/AbilityIcons.h"
 #include "game/hud/AbilitySelectionPanel.h"
-#include "game/hud/HudIcons.h"
-#include "game/replay/EnumNames.h"
-#include "game/scenes/GameLayers.h"
 #include "game/scenes/UiParts.h"
 
 namespace {
@@ -22,11 +22,11 @@ constexpr float kButton = 170.0f;
 constexpr float kGap = 36.0f;
 constexpr float kPadding = 24.0f;
 constexpr float kBottomMargin = 40.0f;
-constexpr glm::vec2 kPanelSize{3 * kButton + 2 * kGap + 2 * kPadding, kButton + 2 * kPadding};
+constexpr float kAbilities = EnumList<AbilityTipe>::count;
+constexpr glm::vec2 kPanelSize{kAbilities * kButton + (kAbilities - 1) * kGap + 2 * kPadding,
+                               kButton + 2 * kPadding};
 // Before the ninja is placed the record has not been asked: shown locked, not yet red.
 constexpr glm::vec4 kLockUntilPlaced{0.85f, 0.86f, 0.90f, 0.9f};
-
-constexpr AbilityTipe kAbilities[] = {AbilityTipe::Attack, AbilityTipe::Knife, AbilityTipe::SmokeBomb};
 
 Ability& AbilityButton(rn::Transform& panel, AbilityTipe ability, float x) {
     rn::Button& button = PlateButton("Ability" + std::string(EnumName(ability)), panel,
@@ -38,8 +38,10 @@ Ability& AbilityButton(rn::Transform& panel, AbilityTipe ability, float x) {
     made.ability = ability;
     made.scrollName = Ability::ScrollFor(ability);
     made.button = &button;
-    made.sprite = {rn::Sprite{}, HudIcons::Ability(AbilityTipe::Attack),
-                   HudIcons::Ability(AbilityTipe::Knife), HudIcons::Ability(AbilityTipe::SmokeBomb)};
+    // Slot 0 stays empty: the pictures count from 1, in the abilities' order.
+    for (const AbilityTipe each : EnumList<AbilityTipe>::values) {
+        made.sprite[static_cast<std::size_t>(each) + 1] = HudIcons::Ability(each);
+    }
     made.upgradeSprite = {AbilityIcons::NotOwned(), AbilityIcons::Owned()};
 
     rn::Image& frame = Picture("Frame", inside, Centered({0.0f, 0.0f}, glm::vec2(kButton + 16.0f)),
@@ -63,15 +65,17 @@ Ability& AbilityButton(rn::Transform& panel, AbilityTipe ability, float x) {
 
 }  // namespace
 
-std::array<Ability*, 3> BuildAbilityBar(rn::Transform& parent) {
+AbilityButtons BuildAbilityBar(rn::Transform& parent) {
     rn::GameObject& panel = Element("AbilitySelectionPanel", parent,
                                     {kBottomCenter, kBottomCenter, {0.0f, kBottomMargin}, kPanelSize});
     Picture(panel, HudIcons::Panel(), kShade);
     panel.AddComponent<AbilitySelectionPanel>();
 
-    std::array<Ability*, 3> buttons{};
-    for (int i = 0; i < 3; ++i) {
-        buttons[i] = &AbilityButton(panel.transform(), kAbilities[i], (i - 1) * (kButton + kGap));
+    AbilityButtons buttons{};
+    for (const AbilityTipe ability : EnumList<AbilityTipe>::values) {
+        const float fromMiddle = static_cast<float>(ability) - (kAbilities - 1) / 2.0f;
+        buttons[static_cast<std::size_t>(ability)] =
+            &AbilityButton(panel.transform(), ability, fromMiddle * (kButton + kGap));
     }
     return buttons;
 }

@@ -2,13 +2,17 @@
 
 #include <array>
 
+#include "game/frame/AbilityTipe.h"
+
 namespace rn {
 class Transform;
 }
 class Ability;
 
-// The three ability buttons (melee attack, kunai, smoke bomb), named "AbilityAttack",
-// "AbilityKnife" and "AbilitySmokeBomb", in a panel at the bottom middle of `parent` (the HUD part
+// One button per ability, in the abilities' order ("AbilityAttack", "AbilityKnife",
+// "AbilitySmokeBomb"), in a panel at the bottom middle of `parent` (the HUD part
 // shown once the ninja is placed). Each has its lock, owned badge, turning highlight and the small
 // button that offers its scroll ("OfferAttack", "OfferKnife", "OfferSmokeBomb").
-std::array<Ability*, 3> BuildAbilityBar(rn::Transform& parent);
+using AbilityButtons = std::array<Ability*, EnumList<AbilityTipe>::count>;
+
+AbilityButtons BuildAbilityBar(rn::Transform& parent);

@@ -29,7 +29,7 @@
 #include "game/content/Faces.h"
 #include "game/enemies/EnemyController.h"
 #include "game/player/PlayerController.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/UiParts.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/menu/ButtonAnimation.h"
 #include "game/menu/DailyBonus.h"
 #include "game/scenes/UiParts.h"

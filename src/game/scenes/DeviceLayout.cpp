@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/ControlIcons.h"
 #include "game/hud/DeviceDetector.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/hud/HudOrientation.h"
 #include "game/hud/ScreenControlButton.h"
 #include "game/scenes/UiParts.h"

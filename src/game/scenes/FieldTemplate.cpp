@@ -13,7 +13,7 @@
 #include "game/level/MaterialTiling.h"
 #include "game/level/NavMeshBuilder.h"
 #include "game/level/WaterDrift.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/GuardTemplate.h"
 #include "game/scenes/LampTemplates.h"
 #include "game/scenes/PromptTemplate.h"
@@ -149,15 +149,15 @@ rn::Template FieldTemplate(LevelData level) {
         for (const GeneratorSetup& setup : level.generators) {
             AddGenerator(setup, *grounds[setup.ground]);
         }
-        const bool sea = level.environment == static_cast<int>(EnvironmentTipe::SeaDay) ||
-                         level.environment == static_cast<int>(EnvironmentTipe::SeaNight);
+        const bool sea =
+            level.environment == EnvironmentTipe::SeaDay || level.environment == EnvironmentTipe::SeaNight;
         if (sea) {
             pieces.push_back(MakeWater());
         }
 
         rn::GameObject* root = rn::GameObject::Create("GameField");
         auto& environment = root->AddComponent<LevelEnvironmentManager>();
-        environment.environmentTipe = static_cast<EnvironmentTipe>(level.environment);
+        environment.environmentTipe = level.environment;
         environment.startFieldOfView = level.fieldOfView;
         if (!level.prompts.empty()) {
             environment.promptContainer = ShippedPromptContainer();

@@ -12,12 +12,12 @@
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/AbilityIcons.h"
 #include "game/hud/ControlButtonsManager.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/hud/HudOrientation.h"
 #include "game/hud/LabelBacking.h"
 #include "game/hud/UIUpdateManager.h"
 #include "game/menu/MenuIcons.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/UiParts.h"
 
 namespace {

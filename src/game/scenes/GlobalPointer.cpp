@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/menu/GlobalPointerManager.h"
 #include "game/menu/MenuIcons.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 void CreateGlobalPointerManager() {
     rn::GameObject* object = rn::GameObject::Create("GlobalPointerManager");

@@ -30,7 +30,7 @@
 #include "game/content/CharacterMotions.h"
 #include "game/content/EffectArt.h"
 #include "game/content/EffectParticles.h"
-#include "game/content/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/EnemyAnimationManager.h"
 #include "game/enemies/EnemyController.h"
@@ -40,7 +40,7 @@
 #include "game/enemies/WarningSignal.h"
 #include "game/save/SaveController.h"
 #include "game/scenes/CharacterEffects.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/GroundMarks.h"
 
 namespace {
@@ -68,7 +68,7 @@ constexpr glm::vec4 kUniform = Palette::kGuardUniform;
 constexpr glm::vec4 kTrousers = Palette::kGuardTrousers;
 constexpr glm::vec4 kBoots = Palette::kBoots;
 constexpr glm::vec4 kBelt = Palette::kLeather;
-constexpr glm::vec4 kBadge = Palette::kGold;
+constexpr glm::vec4 kBadge = Palette::kGoldPaint;
 constexpr glm::vec4 kCap = Palette::kGuardCap;
 constexpr glm::vec4 kSkin = Palette::kHands;
 constexpr glm::vec4 kFace = Palette::kSkin;

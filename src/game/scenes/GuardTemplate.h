@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "game/content/LevelData.h"
+#include "game/level/LevelData.h"
 
 // A guard as the level file sets it up: a stand-in body (material slot 1 is the face) whose capsule
 // is tagged "enemy" on a kinematic rigid body, a navigation agent, the sight sphere on the blocking

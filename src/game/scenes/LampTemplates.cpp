@@ -7,7 +7,7 @@
 #include "engine/render/TextureBuilder.h"
 #include "game/enemies/Lantern.h"
 #include "game/enemies/SpotlightEmitter.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/PropParts.h"
 
 namespace {

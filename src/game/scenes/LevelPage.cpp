@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/level/GameFieldContainer.h"
 #include "game/menu/ButtonAnimation.h"
 #include "game/menu/IconLayout.h"
@@ -16,7 +16,7 @@
 #include "game/menu/MenuIcons.h"
 #include "game/menu/ScrollButtonsContainer.h"
 #include "game/menu/ViewportCulling.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/UiParts.h"
 
 using namespace UiParts;

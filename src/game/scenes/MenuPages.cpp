@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/EventSender.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/menu/ButtonAnimation.h"
 #include "game/menu/MenuIcons.h"
 #include "game/menu/MenuTabIndex.h"

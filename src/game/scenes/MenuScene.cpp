@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/BackgroundSoundTransmitter.h"
 #include "game/content/ContentFolder.h"
-#include "game/content/LevelCatalogue.h"
+#include "game/level/LevelCatalogue.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/level/GameFieldContainer.h"
 #include "game/menu/MenuIcons.h"

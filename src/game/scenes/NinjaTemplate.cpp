@@ -17,7 +17,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/WeaponInstaller.h"
 #include "game/scenes/CharacterEffects.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/GroundMarks.h"
 #include "game/scenes/KunaiTemplate.h"
 #include "game/scenes/SmokeBombTemplate.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/hud/ControlButtonsManager.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/hud/HudOrientation.h"
 #include "game/hud/PauseManager.h"
 #include "game/menu/MenuIcons.h"

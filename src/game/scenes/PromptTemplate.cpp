@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/PromptPictures.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/hud/PromptContainer.h"
 #include "game/hud/PromptManager.h"
 #include "game/scenes/UiParts.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/content/LevelData.h"
+#include "game/level/LevelData.h"
 
 // One lesson of the training: its card, on a screen canvas of its own, and the guards it brings
 // onto the field (already built, kept off the field until the lesson starts).

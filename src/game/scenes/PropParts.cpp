@@ -7,12 +7,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace PropParts {
 
-rn::GameObject* Root(const char* name, const glm::vec3& position, float yaw) {
-    rn::GameObject* root = rn::GameObject::Create(name);
+rn::GameObject* Root(std::string_view name, const glm::vec3& position, float yaw) {
+    rn::GameObject* root = rn::GameObject::Create(std::string(name));
     root->SetLayer(Layer::Prop);
     root->transform().SetPosition(position);
     root->transform().SetEulerAngles({0.0f, yaw, 0.0f});

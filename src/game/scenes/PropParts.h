@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 
@@ -15,7 +16,7 @@ class Mesh;
 namespace PropParts {
 
 // The root of a prop, placed where the level puts it (yaw in degrees).
-rn::GameObject* Root(const char* name, const glm::vec3& position, float yaw);
+rn::GameObject* Root(std::string_view name, const glm::vec3& position, float yaw);
 // A drawn part under `parent`, at the parent's origin.
 rn::GameObject& Look(const char* name, rn::GameObject& parent, std::shared_ptr<rn::Mesh> mesh,
                      std::shared_ptr<rn::Material> material = nullptr);

@@ -1,15 +1,17 @@
 #include "game/scenes/PropTemplates.h"
 
+#include <algorithm>
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
-#include "game/content/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/Barrel.h"
 #include "game/enemies/NoisyObject.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/PropParts.h"
 
 namespace {
@@ -112,18 +114,27 @@ Shape BarrelShape() {
 }
 
 struct Kind {
-    const char* name;
+    PropKind kind;
     Tipe tipe;
     Shape (*shape)();
 };
 
-// In the order level files number them.
-constexpr Kind kKinds[] = {
-    {"Car", Tipe::Car, Car},
-    {"Bin", Tipe::Bin, Bin},
-    {"Telephone", Tipe::Telephone, Telephone},
-    {"Barrel", Tipe::Barrel, BarrelShape},
-};
+// One row per kind of the level file, in its order.
+constexpr std::array<Kind, EnumList<PropKind>::count> kKinds = {{
+    {PropKind::Car, Tipe::Car, Car},
+    {PropKind::Bin, Tipe::Bin, Bin},
+    {PropKind::Telephone, Tipe::Telephone, Telephone},
+    {PropKind::Barrel, Tipe::Barrel, BarrelShape},
+}};
+static_assert(std::ranges::all_of(EnumList<PropKind>::values,
+                                  [](PropKind kind) {
+                                      return kKinds[static_cast<std::size_t>(kind)].kind == kind;
+                                  }),
+              "every prop kind needs its row, in the kinds' order");
+
+const Kind& KindOf(PropKind kind) {
+    return kKinds[static_cast<std::size_t>(kind)];
+}
 
 // A barrel rolls upright: it slides away from a push instead of toppling over. Its body object
 // hears the contacts of every collider it carries, so the reach and its components sit on a child
@@ -147,9 +158,9 @@ rn::GameObject& MakeRolling(rn::GameObject& root) {
 
 rn::Template PropTemplate(const PropSetup& setup) {
     return [setup] {
-        const Kind& kind = kKinds[setup.kind];
+        const Kind& kind = KindOf(setup.kind);
         const Shape shape = kind.shape();
-        rn::GameObject* root = PropParts::Root(kind.name, setup.position, setup.rotation);
+        rn::GameObject* root = PropParts::Root(EnumName(kind.kind), setup.position, setup.rotation);
         PropParts::Look("Look", *root, shape.mesh);
         const glm::vec3 bodyCenter{0.0f, shape.bodySize.y / 2.0f, 0.0f};
         PropParts::Solid(*root, bodyCenter, shape.bodySize);
@@ -164,11 +175,11 @@ rn::Template PropTemplate(const PropSetup& setup) {
 }
 
 BoxPiece PropBody(const PropSetup& setup) {
-    const glm::vec3 body = kKinds[setup.kind].shape().bodySize;
+    const glm::vec3 body = KindOf(setup.kind).shape().bodySize;
     return {setup.position + glm::vec3(0.0f, body.y / 2.0f, 0.0f), body, setup.rotation, ""};
 }
 
-glm::vec2 PropNoiseFootprint(int kind) {
-    const glm::vec3 body = kKinds[kind].shape().bodySize;
+glm::vec2 PropNoiseFootprint(PropKind kind) {
+    const glm::vec3 body = KindOf(kind).shape().bodySize;
     return {body.x + 2.0f * kReach, body.z + 2.0f * kReach};
 }

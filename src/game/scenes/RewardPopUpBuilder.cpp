@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hud/AbilityIcons.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/hud/HudOrientation.h"
 #include "game/hud/InfiniteAbility.h"
 #include "game/hud/RewardPopUp.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/menu/PurchaseRefusal.h"
 #include "game/menu/ScrollContainer.h"
 #include "game/menu/ScrollManager.h"

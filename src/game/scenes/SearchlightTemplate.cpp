@@ -5,10 +5,10 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshBuilder.h"
-#include "game/content/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/enemies/NoisyObject.h"
 #include "game/enemies/Searchlight.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/PropParts.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/camera/RotateCanvasTowardsCamera.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/player/SmokeBomb.h"
 #include "game/scenes/UiParts.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/AbilityTipe.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/menu/ButtonAnimation.h"
 #include "game/menu/DailyTaskManager.h"
 #include "game/menu/IconLayout.h"

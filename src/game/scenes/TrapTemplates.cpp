@@ -21,21 +21,18 @@
 #include "engine/render/TextureBuilder.h"
 #include "game/content/EffectArt.h"
 #include "game/content/EffectParticles.h"
-#include "game/content/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/ElectricTrap.h"
 #include "game/enemies/Terminator.h"
 #include "game/enemies/Trap.h"
 #include "game/enemies/TreasureObject.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/PropParts.h"
 
 namespace {
 
 using PropParts::Rgb;
-
-// The kinds of the level file, in its order.
-enum class TrapKind { BearTrap, Bomb, Grid, Switch };
 
 // Tuning and sizes of the traps, all in one place. Volumes reach above the height the kunai flies
 // at, so a throw along the ground meets them.
@@ -336,7 +333,7 @@ rn::GameObject* MakeSwitch(const TrapSetup& setup) {
 }  // namespace
 
 rn::GameObject* MakeTrap(const TrapSetup& setup) {
-    switch (static_cast<TrapKind>(setup.kind)) {
+    switch (setup.kind) {
         case TrapKind::BearTrap:
             return MakeBearTrap(setup);
         case TrapKind::Bomb:
@@ -346,7 +343,8 @@ rn::GameObject* MakeTrap(const TrapSetup& setup) {
         case TrapKind::Switch:
             return MakeSwitch(setup);
     }
-    rn::LogError("trap of unknown kind " + std::to_string(setup.kind) + " left off the field");
+    rn::LogError("trap of unknown kind " + std::to_string(static_cast<int>(setup.kind)) +
+                 " left off the field");
     return nullptr;
 }
 

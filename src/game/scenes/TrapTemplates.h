@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "game/content/LevelData.h"
+#include "game/level/LevelData.h"
 
 // The field's hazards and its gems, each made where the level file puts it, its root at ground level.
 // A trap is of the file's kind: a bear trap or a bomb (`Trap`), an electric grid or a power switch

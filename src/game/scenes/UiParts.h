@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextLayout.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/hud/TypeScale.h"
 
 namespace rn {

@@ -1,7 +1,7 @@
 #include "AbilityFixture.h"
 #include "game/hud/AbilityIcons.h"
-#include "game/hud/HudIcons.h"
-#include "game/hud/Palette.h"
+#include "game/content/HudIcons.h"
+#include "game/frame/Palette.h"
 
 namespace abilities_test {
 namespace {

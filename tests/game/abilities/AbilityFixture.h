@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/Ability.h"
@@ -84,29 +85,19 @@ struct Heard {
     void Updated(ScrollsName scroll) { updatedScrolls.push_back(scroll); }
     void ReInstalled() { ++reInstalls; }
 
-    void Listen() {
-        EventSender::receiveUISound.Add(this, &Heard::Sound);
-        EventSender::receiveAbility.Add(this, &Heard::Selected);
-        EventSender::showAd.Add(this, &Heard::Ad);
-        EventSender::awardIssuing.Add(this, &Heard::Award);
-        EventSender::showInGamePopUp.Add(this, &Heard::Offered);
-        EventSender::receiveScrollName.Add(this, &Heard::OfferedScroll);
-        EventSender::buyScroll.Add(this, &Heard::Bought);
-        EventSender::getScrollForAd.Add(this, &Heard::ForAd);
-        EventSender::updateScrollInfo.Add(this, &Heard::Updated);
-        EventSender::reInstantiatePlayer.Add(this, &Heard::ReInstalled);
-    }
-    void StopListening() {
-        EventSender::receiveUISound.Remove(this, &Heard::Sound);
-        EventSender::receiveAbility.Remove(this, &Heard::Selected);
-        EventSender::showAd.Remove(this, &Heard::Ad);
-        EventSender::awardIssuing.Remove(this, &Heard::Award);
-        EventSender::showInGamePopUp.Remove(this, &Heard::Offered);
-        EventSender::receiveScrollName.Remove(this, &Heard::OfferedScroll);
-        EventSender::buyScroll.Remove(this, &Heard::Bought);
-        EventSender::getScrollForAd.Remove(this, &Heard::ForAd);
-        EventSender::updateScrollInfo.Remove(this, &Heard::Updated);
-        EventSender::reInstantiatePlayer.Remove(this, &Heard::ReInstalled);
+    EventConnections Listen() {
+        EventConnections hearing;
+        hearing.Connect(EventSender::receiveUISound, this, &Heard::Sound);
+        hearing.Connect(EventSender::receiveAbility, this, &Heard::Selected);
+        hearing.Connect(EventSender::showAd, this, &Heard::Ad);
+        hearing.Connect(EventSender::awardIssuing, this, &Heard::Award);
+        hearing.Connect(EventSender::showInGamePopUp, this, &Heard::Offered);
+        hearing.Connect(EventSender::receiveScrollName, this, &Heard::OfferedScroll);
+        hearing.Connect(EventSender::buyScroll, this, &Heard::Bought);
+        hearing.Connect(EventSender::getScrollForAd, this, &Heard::ForAd);
+        hearing.Connect(EventSender::updateScrollInfo, this, &Heard::Updated);
+        hearing.Connect(EventSender::reInstantiatePlayer, this, &Heard::ReInstalled);
+        return hearing;
     }
 };
 
@@ -150,10 +141,10 @@ protected:
         rn::SceneManager::AddScene("MenuScene", [](rn::Scene&) {});
         rn::SceneManager::AddScene("GameScene", [this](rn::Scene&) { BuildScene(); });
         heard = Heard{};
-        heard.Listen();
+        hearing = heard.Listen();
     }
     void TearDown() override {
-        heard.StopListening();
+        hearing.DisconnectAll();
         EngineFixture::TearDown();
         rn::test::GameFixture::ResetGameState();
         AdManager::grantRewards = false;
@@ -236,7 +227,7 @@ protected:
     std::shared_ptr<const ScrollContainer> catalogue;
     Heard heard;
     GameHud hud{};
-    std::array<Ability*, 3> bar{};
+    AbilityButtons bar{};
     RewardOffers offers{};
 
 private:
@@ -248,6 +239,7 @@ private:
     }
 
     rn::EventSystem events_;
+    EventConnections hearing;
 };
 
 }  // namespace abilities_test

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "game/audio/BackgroundSoundTransmitter.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/save/SaveManager.h"
 #include "game/scenes/LoadingScene.h"
@@ -32,7 +33,8 @@ protected:
 
 TEST_F(MuteSwitch, EachPressOfMMutesOrUnmutesAndIsRememberedApartFromTheSaveRecord) {
     MuteEvents events;
-    EventSender::soundMute.Add(&events, &MuteEvents::Hear);
+    EventConnections hearing;
+    hearing.Connect(EventSender::soundMute, &events, &MuteEvents::Hear);
 
     PressM();
     EXPECT_TRUE(AudioSystem::Get().muted());
@@ -44,7 +46,7 @@ TEST_F(MuteSwitch, EachPressOfMMutesOrUnmutesAndIsRememberedApartFromTheSaveReco
     PressM();
     EXPECT_FALSE(AudioSystem::Get().muted());
     EXPECT_EQ(StoredMute(), "false");
-    EventSender::soundMute.Remove(&events, &MuteEvents::Hear);
+    hearing.DisconnectAll();
     EXPECT_THAT(events.heard, ElementsAre(true, false)) << "the switch raises the mute event";
 }
 

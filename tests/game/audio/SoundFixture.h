@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/audio/SoundManager.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/scenes/SoundManagerTemplate.h"
 
@@ -26,10 +27,10 @@ protected:
         AudioSystem::Get().SetMuted(false);
         AudioSystem::Get().Start(AudioOutput::Silent, "test");
         manager = MakeSoundManager();
-        EventSender::gameOver.Add(&endings, &Endings::Hear);
+        hearing.Connect(EventSender::gameOver, &endings, &Endings::Hear);
     }
     void TearDown() override {
-        EventSender::gameOver.Remove(&endings, &Endings::Hear);
+        hearing.DisconnectAll();
         GameFixture::TearDown();
         AudioSystem::Get().SetListenerPaused(false);
         AudioSystem::Get().SetMuted(false);
@@ -67,6 +68,7 @@ protected:
     TempFolder folder;
     SoundManager* manager = nullptr;
     Endings endings;
+    EventConnections hearing;
 };
 
 }  // namespace rn::test

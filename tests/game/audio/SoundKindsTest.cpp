@@ -207,7 +207,7 @@ TEST_F(SoundKinds, ASeaNightLevelPlaysTheSeaAmbience) {
     GameObject::Create("Background")->AddComponent<BackgroundSoundTransmitter>().soundTipe =
         SoundTipe::Nature;
     LevelData level;
-    level.environment = static_cast<int>(EnvironmentTipe::SeaNight);
+    level.environment = EnvironmentTipe::SeaNight;
     level.ground = {{{0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f}, 0.0f, "deck"}};
     Instantiate(FieldTemplate(level));
     RunFrames(2);

@@ -9,6 +9,7 @@
 #include "engine/input/VirtualDevices.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraRotetion.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/frame/InputManager.h"
@@ -46,12 +47,12 @@ protected:
         turning->zoomSpeed = kPinchZoom;
         turning->minFieldOfView = kMinField;
         turning->maxFieldOfView = kMaxField;
-        EventSender::cameraZoomRotate.Add(&CountZoomStep);
+        hearing.Connect(EventSender::cameraZoomRotate, &CountZoomStep);
         zoomSteps = 0;
         RunFrames(1);
     }
     void TearDown() override {
-        EventSender::cameraZoomRotate.Remove(&CountZoomStep);
+        hearing.DisconnectAll();
         GameFixture::TearDown();
         InputManager::GameControls.reset();
     }
@@ -75,6 +76,7 @@ protected:
     rn::Camera* first = nullptr;
     rn::Camera* second = nullptr;
     CameraRotetion* turning = nullptr;
+    EventConnections hearing;
 };
 
 }  // namespace camera_test

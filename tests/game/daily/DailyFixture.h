@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/GameClock.h"
 #include "game/menu/DailyBonus.h"
 #include "game/menu/DailyTaskManager.h"
@@ -43,10 +44,10 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         GameClock::Use(&clock);
-        EventSender::spawnIcons.Add(&flights, &Flights::Heard);
+        hearing.Connect(EventSender::spawnIcons, &flights, &Flights::Heard);
     }
     void TearDown() override {
-        EventSender::spawnIcons.Remove(&flights, &Flights::Heard);
+        hearing.DisconnectAll();
         GameClock::Use(nullptr);
         MenuFixture::TearDown();
     }
@@ -83,6 +84,7 @@ protected:
 
     FixedClock clock{kToday + 12h};
     Flights flights;
+    EventConnections hearing;
 };
 
 }  // namespace daily_test

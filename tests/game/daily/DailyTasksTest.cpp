@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/frame/AbilityTipe.h"
 #include "game/frame/DailyTask.h"
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 #include "game/menu/ButtonAnimation.h"
 #include "game/menu/MenuIcons.h"
 

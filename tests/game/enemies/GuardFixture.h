@@ -25,9 +25,10 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/PlayerDetector.h"
 #include "game/enemies/WarningSignal.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/scenes/FieldTemplate.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace rn::test {
 
@@ -56,16 +57,13 @@ protected:
         AudioSystem::Get().Start(AudioOutput::Silent, "test");
         Random::InitState(11);
         MakeCamera();
-        EventSender::gameOver.Add(&events, &GuardEvents::GameOver);
-        EventSender::enemyInit.Add(&events, &GuardEvents::EnemyInit);
-        EventSender::playerDetected.Add(&events, &GuardEvents::Detected);
-        EventSender::shakeCamera.Add(&events, &GuardEvents::Shake);
+        hearing.Connect(EventSender::gameOver, &events, &GuardEvents::GameOver);
+        hearing.Connect(EventSender::enemyInit, &events, &GuardEvents::EnemyInit);
+        hearing.Connect(EventSender::playerDetected, &events, &GuardEvents::Detected);
+        hearing.Connect(EventSender::shakeCamera, &events, &GuardEvents::Shake);
     }
     void TearDown() override {
-        EventSender::gameOver.Remove(&events, &GuardEvents::GameOver);
-        EventSender::enemyInit.Remove(&events, &GuardEvents::EnemyInit);
-        EventSender::playerDetected.Remove(&events, &GuardEvents::Detected);
-        EventSender::shakeCamera.Remove(&events, &GuardEvents::Shake);
+        hearing.DisconnectAll();
         GameFixture::TearDown();
         AudioSystem::Get().Shutdown();
     }
@@ -150,6 +148,7 @@ protected:
     GameObject* camera = nullptr;
     GameObject* field = nullptr;
     GameObject* ninja = nullptr;
+    EventConnections hearing;
 };
 
 }  // namespace rn::test

@@ -4,7 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "game/content/Palette.h"
+#include "game/frame/Palette.h"
 
 namespace rn::test {
 namespace {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/frame/EventConnection.h"
 #include "game/frame/EventSlot.h"
 #include "game/save/SaveObject.h"
 
@@ -43,6 +45,13 @@ struct Stage {
     Listener a{"a", {}};
     Listener b{"b", {}};
     Listener c{"c", {}};
+    std::deque<EventConnection> kept;  // the scripts hold references into it
+
+    template <class... Bind>
+    EventConnection& Keep(EventSlot<int>& into, Bind... bind) {
+        kept.push_back(into.Connect(bind...));
+        return kept.back();
+    }
 };
 
 struct RaiseCase {
@@ -63,67 +72,48 @@ TEST_P(RaiseRules, CallsTheExpectedHandlers) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RaiseRules,
     ::testing::Values(RaiseCase{"EmptySlotDoesNothing", [](Stage& s) { s.slot.Raise(1); }, {}},
-                      RaiseCase{"InTheOrderAdded",
+                      RaiseCase{"InTheOrderConnected",
                                 [](Stage& s) {
-                                    s.slot.Add(&s.b, &Listener::Hear);
-                                    s.slot.Add(&s.a, &Listener::Hear);
-                                    s.slot.Add(&HearFree);
-                                    s.slot.Add(&s.c, &Listener::Hear);
+                                    s.Keep(s.slot, &s.b, &Listener::Hear);
+                                    s.Keep(s.slot, &s.a, &Listener::Hear);
+                                    s.Keep(s.slot, &HearFree);
+                                    s.Keep(s.slot, &s.c, &Listener::Hear);
                                     s.slot.Raise(1);
                                 },
                                 {"b1", "a1", "free1", "c1"}},
-                      RaiseCase{"AddedTwiceRunsTwiceAndRemovingOnceLeavesOne",
+                      RaiseCase{"ConnectedTwiceRunsTwiceAndDroppingOneLeavesTheOther",
                                 [](Stage& s) {
-                                    s.slot.Add(&s.a, &Listener::Hear);
-                                    s.slot.Add(&s.a, &Listener::Hear);
+                                    EventConnection& first = s.Keep(s.slot, &s.a, &Listener::Hear);
+                                    s.Keep(s.slot, &s.a, &Listener::HearOther);
+                                    s.Keep(s.slot, &s.a, &Listener::Hear);
                                     s.slot.Raise(1);
-                                    s.slot.Remove(&s.a, &Listener::Hear);
+                                    first.Disconnect();
+                                    first.Disconnect();
                                     s.slot.Raise(2);
                                 },
-                                {"a1", "a1", "a2"}},
-                      RaiseCase{"RemovingTakesOutTheLastEqualHandler",
+                                {"a1", "a-other1", "a1", "a-other2", "a2"}},
+                      RaiseCase{"AConnectionDroppedUnraisedTakesOnlyItsOwnHandler",
                                 [](Stage& s) {
-                                    s.slot.Add(&s.a, &Listener::Hear);
-                                    s.slot.Add(&s.b, &Listener::Hear);
-                                    s.slot.Add(&s.a, &Listener::Hear);
-                                    s.slot.Remove(&s.a, &Listener::Hear);
+                                    s.Keep(s.slot, &s.a, &Listener::Hear);
+                                    { const EventConnection scoped = s.slot.Connect(&s.b, &Listener::Hear); }
+                                    s.Keep(s.slot, &HearFree);
                                     s.slot.Raise(1);
                                 },
-                                {"a1", "b1"}},
-                      RaiseCase{"RemovingWhatWasNeverAddedChangesNothing",
+                                {"a1", "free1"}},
+                      RaiseCase{"HandlerConnectedDuringARaiseHearsOnlyTheNextOne",
                                 [](Stage& s) {
-                                    s.slot.Add(&s.a, &Listener::Hear);
-                                    s.slot.Remove(&s.b, &Listener::Hear);
-                                    s.slot.Remove(&s.a, &Listener::HearOther);
-                                    s.slot.Remove(&HearFree);
-                                    s.slot.Raise(1);
-                                },
-                                {"a1"}},
-                      RaiseCase{"EqualMeansSameMethodOnSameInstance",
-                                [](Stage& s) {
-                                    s.slot.Add(&s.a, &Listener::Hear);
-                                    s.slot.Add(&s.a, &Listener::HearOther);
-                                    s.slot.Add(&s.b, &Listener::Hear);
-                                    s.slot.Add(&HearFree);
-                                    s.slot.Remove(&s.a, &Listener::Hear);
-                                    s.slot.Remove(&HearFree);
-                                    s.slot.Raise(1);
-                                },
-                                {"a-other1", "b1"}},
-                      RaiseCase{"HandlerAddedDuringARaiseHearsOnlyTheNextOne",
-                                [](Stage& s) {
-                                    s.a.whenHeard = [&s] { s.slot.Add(&s.c, &Listener::Hear); };
-                                    s.slot.Add(&s.a, &Listener::Hear);
-                                    s.slot.Add(&s.b, &Listener::Hear);
+                                    s.a.whenHeard = [&s] { s.Keep(s.slot, &s.c, &Listener::Hear); };
+                                    s.Keep(s.slot, &s.a, &Listener::Hear);
+                                    s.Keep(s.slot, &s.b, &Listener::Hear);
                                     s.slot.Raise(1);
                                     s.slot.Raise(2);
                                 },
                                 {"a1", "b1", "a2", "b2", "c2"}},
-                      RaiseCase{"HandlerRemovedDuringARaiseIsStillCalledByIt",
+                      RaiseCase{"HandlerDisconnectedDuringARaiseIsStillCalledByIt",
                                 [](Stage& s) {
-                                    s.a.whenHeard = [&s] { s.slot.Remove(&s.b, &Listener::Hear); };
-                                    s.slot.Add(&s.a, &Listener::Hear);
-                                    s.slot.Add(&s.b, &Listener::Hear);
+                                    s.Keep(s.slot, &s.a, &Listener::Hear);
+                                    EventConnection& b = s.Keep(s.slot, &s.b, &Listener::Hear);
+                                    s.a.whenHeard = [&b] { b.Disconnect(); };
                                     s.slot.Raise(1);
                                     s.slot.Raise(2);
                                 },
@@ -131,17 +121,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RaiseCase{"RaiseInsideAHandlerRunsBeforeItReturns",
                                 [](Stage& s) {
                                     s.a.whenHeard = [&s] { s.otherSlot.Raise(9); };
-                                    s.slot.Add(&s.a, &Listener::Hear);
-                                    s.slot.Add(&s.b, &Listener::Hear);
-                                    s.otherSlot.Add(&s.c, &Listener::Hear);
+                                    s.Keep(s.slot, &s.a, &Listener::Hear);
+                                    s.Keep(s.slot, &s.b, &Listener::Hear);
+                                    s.Keep(s.otherSlot, &s.c, &Listener::Hear);
                                     s.slot.Raise(1);
                                 },
                                 {"a1", "c9", "b1"}},
                       RaiseCase{"SameSlotRaisedAgainFromItsOwnHandler",
                                 [](Stage& s) {
                                     s.a.whenHeard = [&s] { s.slot.Raise(2); };
-                                    s.slot.Add(&s.a, &Listener::Hear);
-                                    s.slot.Add(&s.b, &Listener::Hear);
+                                    s.Keep(s.slot, &s.a, &Listener::Hear);
+                                    s.Keep(s.slot, &s.b, &Listener::Hear);
                                     s.slot.Raise(1);
                                 },
                                 {"a1", "a2", "b2", "b1"}}),
@@ -152,8 +142,8 @@ TEST(EventSlot, EveryHandlerGetsItsOwnCopyOfThePayload) {
     EventSlot<SaveObject> slot;
     Listener a{"a", {}};
     Listener b{"b", {}};
-    slot.Add(&a, &Listener::HearRecord);
-    slot.Add(&b, &Listener::HearRecord);
+    const EventConnection first = slot.Connect(&a, &Listener::HearRecord);
+    const EventConnection second = slot.Connect(&b, &Listener::HearRecord);
     SaveObject record;
     record.coins = 5;
     slot.Raise(record);
@@ -170,13 +160,42 @@ TEST(EventSlot, ManyHandlersAreAllCalledInOrder) {
         listeners.push_back(Listener{"l" + std::to_string(i) + ":", {}});
         expected.push_back("l" + std::to_string(i) + ":7");
     }
+    std::vector<EventConnection> connections;
     for (Listener& listener : listeners) {
-        slot.Add(&listener, &Listener::Hear);
+        connections.push_back(slot.Connect(&listener, &Listener::Hear));
     }
-    listeners[0].whenHeard = [&] { slot.Remove(&listeners[39], &Listener::Hear); };
+    listeners[0].whenHeard = [&] { connections[39].Disconnect(); };
     slot.Raise(7);
     EXPECT_THAT(heard, ElementsAreArray(expected));
     EXPECT_EQ(slot.HandlerCount(), 39u);
+}
+
+TEST(EventConnection, MovingKeepsTheHandlerAndAssigningOverDropsTheOldOne) {
+    heard.clear();
+    EventSlot<int> slot;
+    Listener a{"a", {}};
+    Listener b{"b", {}};
+    EventConnection held = slot.Connect(&a, &Listener::Hear);
+    EventConnection moved = std::move(held);
+    held.Disconnect();  // moved from: holds nothing
+    slot.Raise(1);
+    moved = slot.Connect(&b, &Listener::Hear);
+    slot.Raise(2);
+    EXPECT_THAT(heard, ElementsAreArray({"a1", "b2"}));
+    EXPECT_EQ(slot.HandlerCount(), 1u);
+}
+
+TEST(EventConnection, OutlivingItsSlotIsHarmless) {
+    heard.clear();
+    Listener a{"a", {}};
+    EventConnection connection;
+    {
+        EventSlot<int> slot;
+        connection = slot.Connect(&a, &Listener::Hear);
+        slot.Raise(1);
+    }
+    connection.Disconnect();
+    EXPECT_THAT(heard, ElementsAreArray({"a1"}));
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ protected:
     }
 
     bool hudAlone = false;
-    std::array<Ability*, 3> abilities{};
+    AbilityButtons abilities{};
     RewardPopUp* popUp = nullptr;
 };
 

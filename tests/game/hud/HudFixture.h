@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/Analytics.h"
@@ -49,21 +50,15 @@ struct Heard {
     void Record(SaveObject) { ++records; }
     void Camera() { ++gameOverCameras; }
 
-    void Listen() {
-        EventSender::gameOver.Add(this, &Heard::GameOver);
-        EventSender::receiveUISound.Add(this, &Heard::Sound);
-        EventSender::showAd.Add(this, &Heard::Ad);
-        EventSender::saveData.Add(this, &Heard::Save);
-        EventSender::receivData.Add(this, &Heard::Record);
-        EventSender::playerCamera.Add(this, &Heard::Camera);
-    }
-    void StopListening() {
-        EventSender::gameOver.Remove(this, &Heard::GameOver);
-        EventSender::receiveUISound.Remove(this, &Heard::Sound);
-        EventSender::showAd.Remove(this, &Heard::Ad);
-        EventSender::saveData.Remove(this, &Heard::Save);
-        EventSender::receivData.Remove(this, &Heard::Record);
-        EventSender::playerCamera.Remove(this, &Heard::Camera);
+    EventConnections Listen() {
+        EventConnections hearing;
+        hearing.Connect(EventSender::gameOver, this, &Heard::GameOver);
+        hearing.Connect(EventSender::receiveUISound, this, &Heard::Sound);
+        hearing.Connect(EventSender::showAd, this, &Heard::Ad);
+        hearing.Connect(EventSender::saveData, this, &Heard::Save);
+        hearing.Connect(EventSender::receivData, this, &Heard::Record);
+        hearing.Connect(EventSender::playerCamera, this, &Heard::Camera);
+        return hearing;
     }
 };
 
@@ -94,11 +89,11 @@ protected:
             built = BuildGameHud(gameCam, kLevelCount);
             BuildMoreInterface();
         });
-        heard.Listen();
+        hearing = heard.Listen();
     }
 
     void TearDown() override {
-        heard.StopListening();
+        hearing.DisconnectAll();
         EngineFixture::TearDown();
         Analytics::SetSink(nullptr);
         SaveController::saveObject = SaveObject();
@@ -152,6 +147,7 @@ protected:
     Heard heard;
     GameHud built{};
     rn::Camera* gameCam = nullptr;
+    EventConnections hearing;
 };
 
 }  // namespace hud_test

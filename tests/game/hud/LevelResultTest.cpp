@@ -4,7 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/EventSender.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/hud/PromptNumber.h"
 
 namespace hud_test {

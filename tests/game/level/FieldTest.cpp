@@ -11,14 +11,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
-#include "game/content/LevelFileOverride.h"
+#include "game/level/LevelFileOverride.h"
 #include "game/content/Looks.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/level/Bounds.h"
-#include "game/level/GameFieldInstaller.h"
+#include "game/scenes/GameFieldInstaller.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MaterialTiling.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/GameScene.h"
 
 namespace {
@@ -95,10 +96,11 @@ TEST_F(Field, TrainingFlagChoosesTheTrainingFieldWhateverTheLevel) {
         std::vector<EnvironmentTipe>* heard;
         void Hear(EnvironmentTipe e) { heard->push_back(e); }
     } listener{&heard};
-    EventSender::receiveEnvironment.Add(&listener, &Listener::Hear);
+    EventConnections hearing;
+    hearing.Connect(EventSender::receiveEnvironment, &listener, &Listener::Hear);
     MakeInstaller(1);
     RunFrames(1);
-    EventSender::receiveEnvironment.Remove(&listener, &Listener::Hear);
+    hearing.DisconnectAll();
     EXPECT_THAT(heard, ::testing::ElementsAre(EnvironmentTipe::SeaDay));
 }
 
@@ -108,10 +110,11 @@ TEST_F(Field, RebuildingDestroysTheOldFieldFirstAndRaisesLevelReady) {
         int* count;
         void Hear() { ++*count; }
     } counter{&ready};
-    EventSender::levelReady.Add(&counter, &Counter::Hear);
+    EventConnections hearing;
+    hearing.Connect(EventSender::levelReady, &counter, &Counter::Hear);
     GameFieldInstaller& installer = MakeInstaller(0);
     installer.InstantiataGameField(1);
-    EventSender::levelReady.Remove(&counter, &Counter::Hear);
+    hearing.DisconnectAll();
     EXPECT_EQ(FieldsInScene(), 1);
     EXPECT_EQ(ready, 2);
 }
@@ -186,7 +189,8 @@ TEST_F(Field, BoundsMeasureTheColliderOrWarnAndKeepTheOldSizes) {
         std::vector<std::pair<float, float>>* heard;
         void Hear(float x, float z) { heard->emplace_back(x, z); }
     } listener{&heard};
-    EventSender::receiveBounds.Add(&listener, &Listener::Hear);
+    EventConnections hearing;
+    hearing.Connect(EventSender::receiveBounds, &listener, &Listener::Hear);
     rn::GameObject* area = rn::GameObject::Create("Area");
     area->transform().SetLocalScale({4.0f, 1.0f, 6.0f});
     auto& measured = area->AddComponent<Bounds>();
@@ -194,7 +198,7 @@ TEST_F(Field, BoundsMeasureTheColliderOrWarnAndKeepTheOldSizes) {
     measured.col = &area->AddComponent<rn::BoxCollider>();
     rn::test::LogCapture warnings(rn::LogLevel::Warning);
     EventSender::playerInstalled.Raise();
-    EventSender::receiveBounds.Remove(&listener, &Listener::Hear);
+    hearing.DisconnectAll();
     EXPECT_THAT(heard, ::testing::ElementsAre(std::pair{4.0f, 6.0f}, std::pair{0.0f, 0.0f}));
     EXPECT_THAT(warnings.lines, ::testing::ElementsAre("Collider не найден на объекте!"));
     (void)unmeasured;

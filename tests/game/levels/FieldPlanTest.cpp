@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "game/content/FieldPlan.h"
-#include "game/content/LevelParser.h"
+#include "game/scenes/FieldPlan.h"
+#include "game/level/LevelParser.h"
 
 namespace {
 

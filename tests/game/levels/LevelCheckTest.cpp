@@ -4,8 +4,8 @@
 
 #include "TempFolder.h"
 #include "game/content/ContentFolder.h"
-#include "game/content/LevelCatalogue.h"
-#include "game/content/LevelCheck.h"
+#include "game/level/LevelCatalogue.h"
+#include "game/scenes/LevelCheck.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "GameFixture.h"
 #include "TempFolder.h"
 #include "engine/core/GameObject.h"
-#include "game/content/LevelCheck.h"
-#include "game/level/FieldLoad.h"
+#include "game/scenes/LevelCheck.h"
+#include "game/scenes/FieldLoad.h"
 
 namespace {
 

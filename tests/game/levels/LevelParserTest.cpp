@@ -3,7 +3,7 @@
 #include <stb_image_write.h>
 
 #include "TempFolder.h"
-#include "game/content/LevelParser.h"
+#include "game/level/LevelParser.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(LevelParser, ReadsEveryPartOfAField) {
     ASSERT_TRUE(load.level) << ::testing::PrintToString(load.errors);
     const LevelData& level = *load.level;
     EXPECT_EQ(level.title, "Two guards");
-    EXPECT_EQ(level.environment, 1);
+    EXPECT_EQ(level.environment, EnvironmentTipe::Night);
     EXPECT_FLOAT_EQ(level.fieldOfView, 55.0f);
     ASSERT_EQ(level.ground.size(), 1u);
     EXPECT_EQ(level.ground[0].look, "stone");
@@ -37,8 +37,8 @@ TEST(LevelParser, ReadsEveryPartOfAField) {
     EXPECT_EQ(level.guards[0].behaviour, 1);
     EXPECT_FLOAT_EQ(level.guards[0].fillSpeed, 0.5f);
     EXPECT_FLOAT_EQ(level.guards[0].runSpeed, GuardSetup{}.runSpeed);
-    EXPECT_EQ(level.props[0].kind, 1);
-    EXPECT_EQ(level.traps[0].kind, 2);
+    EXPECT_EQ(level.props[0].kind, PropKind::Bin);
+    EXPECT_EQ(level.traps[0].kind, TrapKind::Grid);
     EXPECT_EQ(level.traps[0].size, glm::vec2(3, 1));
     // The first text row is the far edge: "#." puts a dark cell at column 0 of the top row (j = 1).
     const GeneratorSetup& generator = level.generators[0];

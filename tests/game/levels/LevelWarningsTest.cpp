@@ -5,10 +5,10 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "game/content/LevelCatalogue.h"
-#include "game/content/LevelCheck.h"
-#include "game/content/LevelParser.h"
-#include "game/content/LevelWarnings.h"
+#include "game/level/LevelCatalogue.h"
+#include "game/scenes/LevelCheck.h"
+#include "game/level/LevelParser.h"
+#include "game/scenes/LevelWarnings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/hud/Palette.h"
+#include "game/frame/Palette.h"
 #include "game/level/GameFieldContainer.h"
 #include "game/menu/IconLayout.h"
 #include "game/menu/LevelButtonsManager.h"

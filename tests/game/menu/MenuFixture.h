@@ -19,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputPointers.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/frame/InputManager.h"
@@ -53,21 +54,15 @@ struct Heard {
         saves = deletes = records = 0;
     }
 
-    void Listen() {
-        EventSender::receiveUISound.Add(this, &Heard::Sound);
-        EventSender::showAd.Add(this, &Heard::Ad);
-        EventSender::receiveTabIndex.Add(this, &Heard::Tab);
-        EventSender::saveData.Add(this, &Heard::Saved);
-        EventSender::deleteData.Add(this, &Heard::Deleted);
-        EventSender::receivData.Add(this, &Heard::Record);
-    }
-    void Stop() {
-        EventSender::receiveUISound.Remove(this, &Heard::Sound);
-        EventSender::showAd.Remove(this, &Heard::Ad);
-        EventSender::receiveTabIndex.Remove(this, &Heard::Tab);
-        EventSender::saveData.Remove(this, &Heard::Saved);
-        EventSender::deleteData.Remove(this, &Heard::Deleted);
-        EventSender::receivData.Remove(this, &Heard::Record);
+    EventConnections Listen() {
+        EventConnections hearing;
+        hearing.Connect(EventSender::receiveUISound, this, &Heard::Sound);
+        hearing.Connect(EventSender::showAd, this, &Heard::Ad);
+        hearing.Connect(EventSender::receiveTabIndex, this, &Heard::Tab);
+        hearing.Connect(EventSender::saveData, this, &Heard::Saved);
+        hearing.Connect(EventSender::deleteData, this, &Heard::Deleted);
+        hearing.Connect(EventSender::receivData, this, &Heard::Record);
+        return hearing;
     }
 };
 
@@ -88,10 +83,10 @@ protected:
         rn::SceneManager::AddScene("GameScene", [](rn::Scene&) {
             rn::GameObject::Create("GlobalGameBools")->AddComponent<GlobalGameBools>();
         });
-        heard.Listen();
+        hearing = heard.Listen();
     }
     void TearDown() override {
-        heard.Stop();
+        hearing.DisconnectAll();
         rn::Engine::Get().RemoveSystem(events);
         GameFixture::TearDown();
         rn::SceneManager::Reset();
@@ -168,6 +163,7 @@ protected:
     rn::InputPointers pointers;
     rn::EventSystem events;
     Heard heard;
+    EventConnections hearing;
 };
 
 }  // namespace menu_test

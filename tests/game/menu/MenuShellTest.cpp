@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/DailyTask.h"
+#include "game/frame/EventConnections.h"
 #include "game/menu/ButtonAnimation.h"
 #include "game/menu/MenuTabs.h"
 #include "game/menu/MenuUI.h"
@@ -194,9 +195,10 @@ TEST_F(MenuShell, TheSoundButtonAsksForMuteWhileSoundIsOn) {
         std::vector<bool> heard;
         void Hear(bool muted) { heard.push_back(muted); }
     } listener;
-    EventSender::soundMute.Add(&listener, &Listener::Hear);
+    EventConnections hearing;
+    hearing.Connect(EventSender::soundMute, &listener, &Listener::Hear);
     Click(*rn::GameObject::Find("Sound"));
-    EventSender::soundMute.Remove(&listener, &Listener::Hear);
+    hearing.DisconnectAll();
     EXPECT_EQ(listener.heard, std::vector<bool>{true});
 }
 

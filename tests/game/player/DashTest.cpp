@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "game/frame/EventConnections.h"
 
 namespace player_test {
 namespace {
@@ -146,10 +147,11 @@ TEST_F(Dash, TheLevelsEndStopsTheDashWhereItIsAndTheNinjaTakesNoMoreInput) {
         std::vector<bool>* seen;
         void Heard(bool moving) { seen->push_back(moving); }
     } listener{&moveAnims};
-    EventSender::receiveMoveAnim.Add(&listener, &MoveAnim::Heard);
+    EventConnections hearing;
+    hearing.Connect(EventSender::receiveMoveAnim, &listener, &MoveAnim::Heard);
     EventSender::gameOver.Raise(false, "Fail");
     GlobalGameBools::gameIsOver = true;
-    EventSender::receiveMoveAnim.Remove(&listener, &MoveAnim::Heard);
+    hearing.DisconnectAll();
     EXPECT_THAT(moveAnims, ElementsAre(false));
     EXPECT_FALSE(ninja.isMoving);
     EXPECT_EQ(ninja.jumpsCount, 3);  // stopping spends nothing

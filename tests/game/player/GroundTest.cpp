@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/frame/EventConnections.h"
 #include "game/player/CheckSurfaceBoundary.h"
 #include "game/player/GroundDetector.h"
 
@@ -89,7 +90,8 @@ TEST_F(GroundContact, LandingCrouchesTheNinjaBrieflyAndKicksUpOneRingOfDust) {
         std::vector<bool>* heard;
         void Dust(bool on) { heard->push_back(on); }
     } listener{&dustAnim};
-    EventSender::receiveDustAnim.Add(&listener, &DustListener::Dust);
+    EventConnections hearing;
+    hearing.Connect(EventSender::receiveDustAnim, &listener, &DustListener::Dust);
     rn::GameObject* ninja =
         rn::Instantiate(NinjaTemplate(), {0.0f, 2.0f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     auto& grounding = *ninja->GetComponent<GroundDetector>();
@@ -110,7 +112,7 @@ TEST_F(GroundContact, LandingCrouchesTheNinjaBrieflyAndKicksUpOneRingOfDust) {
     // One ring, not a cloud that keeps rising while the ninja stands.
     RunFor(1.0f);
     EXPECT_EQ(dust.particleCount(), 0u);
-    EventSender::receiveDustAnim.Remove(&listener, &DustListener::Dust);
+    hearing.DisconnectAll();
 }
 
 TEST_F(GroundContact, TheNinjasPuffGoesWithTheNinja) {

@@ -16,13 +16,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/enemies/EnemyController.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/frame/InputManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInstaller.h"
 #include "game/save/SaveController.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/GuardTemplate.h"
 #include "game/scenes/NinjaTemplate.h"
 #include "game/scenes/PointerTemplate.h"
@@ -63,35 +64,22 @@ struct Heard {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
     }
 
-    void Listen() {
-        EventSender::showWarningMassage.Add(this, &Heard::Warning);
-        EventSender::receiveUISound.Add(this, &Heard::Sound);
-        EventSender::receiveJump.Add(this, &Heard::Jump);
-        EventSender::receiveHitPoint.Add(this, &Heard::HitPoint);
-        EventSender::receiveGroundLoss.Add(this, &Heard::GroundLoss);
-        EventSender::kunaiThrown.Add(this, &Heard::Kunai);
-        EventSender::smokeBombInstalled.Add(this, &Heard::SmokeBomb);
-        EventSender::receiveStepSound.Add(this, &Heard::Step);
-        EventSender::showAd.Add(this, &Heard::Ad);
-        EventSender::enemyInit.Add(this, &Heard::EnemyInit);
-        EventSender::playerInstalled.Add(this, &Heard::Installed);
-        EventSender::reInstantiatePlayer.Add(this, &Heard::ReInstalled);
-        EventSender::receiveAttackAnim.Add(this, &Heard::AttackAnim);
-    }
-    void StopListening() {
-        EventSender::showWarningMassage.Remove(this, &Heard::Warning);
-        EventSender::receiveUISound.Remove(this, &Heard::Sound);
-        EventSender::receiveJump.Remove(this, &Heard::Jump);
-        EventSender::receiveHitPoint.Remove(this, &Heard::HitPoint);
-        EventSender::receiveGroundLoss.Remove(this, &Heard::GroundLoss);
-        EventSender::kunaiThrown.Remove(this, &Heard::Kunai);
-        EventSender::smokeBombInstalled.Remove(this, &Heard::SmokeBomb);
-        EventSender::receiveStepSound.Remove(this, &Heard::Step);
-        EventSender::showAd.Remove(this, &Heard::Ad);
-        EventSender::enemyInit.Remove(this, &Heard::EnemyInit);
-        EventSender::playerInstalled.Remove(this, &Heard::Installed);
-        EventSender::reInstantiatePlayer.Remove(this, &Heard::ReInstalled);
-        EventSender::receiveAttackAnim.Remove(this, &Heard::AttackAnim);
+    EventConnections Listen() {
+        EventConnections hearing;
+        hearing.Connect(EventSender::showWarningMassage, this, &Heard::Warning);
+        hearing.Connect(EventSender::receiveUISound, this, &Heard::Sound);
+        hearing.Connect(EventSender::receiveJump, this, &Heard::Jump);
+        hearing.Connect(EventSender::receiveHitPoint, this, &Heard::HitPoint);
+        hearing.Connect(EventSender::receiveGroundLoss, this, &Heard::GroundLoss);
+        hearing.Connect(EventSender::kunaiThrown, this, &Heard::Kunai);
+        hearing.Connect(EventSender::smokeBombInstalled, this, &Heard::SmokeBomb);
+        hearing.Connect(EventSender::receiveStepSound, this, &Heard::Step);
+        hearing.Connect(EventSender::showAd, this, &Heard::Ad);
+        hearing.Connect(EventSender::enemyInit, this, &Heard::EnemyInit);
+        hearing.Connect(EventSender::playerInstalled, this, &Heard::Installed);
+        hearing.Connect(EventSender::reInstantiatePlayer, this, &Heard::ReInstalled);
+        hearing.Connect(EventSender::receiveAttackAnim, this, &Heard::AttackAnim);
+        return hearing;
     }
 };
 
@@ -110,10 +98,10 @@ protected:
         cameraObject->transform().LookAt(glm::vec3(0.0f));
         camera = &cameraObject->AddComponent<rn::Camera>();
         heard = Heard{};
-        heard.Listen();
+        hearing = heard.Listen();
     }
     void TearDown() override {
-        heard.StopListening();
+        hearing.DisconnectAll();
         GameFixture::TearDown();
         InputManager::GameControls.reset();
     }
@@ -210,6 +198,7 @@ protected:
 
     rn::Camera* camera = nullptr;
     Heard heard;
+    EventConnections hearing;
 };
 
 }  // namespace player_test

@@ -20,7 +20,7 @@ protected:
         setup.position = guardAt;
         level.guards = {setup};
         guard = Instantiate(FieldTemplate(level))->GetComponentInChildren<EnemyController>();
-        barrel = Instantiate(PropTemplate({3, barrelAt, 0.0f, 10.0f}))->GetComponentInChildren<Barrel>();
+        barrel = Instantiate(PropTemplate({PropKind::Barrel, barrelAt, 0.0f, 10.0f}))->GetComponentInChildren<Barrel>();
     }
 
     EnemyController* guard = nullptr;

@@ -14,10 +14,10 @@ class FieldProps : public PropsFixture {};
 
 TEST_F(FieldProps, TheFieldBuildsEveryPropSearchlightAndLampItsLevelLists) {
     LevelData level;
-    level.environment = static_cast<int>(EnvironmentTipe::Night);
+    level.environment = EnvironmentTipe::Night;
     level.ground = {{{0.0f, -0.5f, 20.0f}, {20.0f, 1.0f, 20.0f}, 0.0f, "grass"}};
-    for (int kind = 0; kind < 4; ++kind) {
-        level.props.push_back({kind, {-6.0f + 4.0f * kind, 0.0f, 16.0f}, 90.0f, 10.0f});
+    for (const PropKind kind : EnumList<PropKind>::values) {
+        level.props.push_back({kind, {-6.0f + 4.0f * static_cast<float>(kind), 0.0f, 16.0f}, 90.0f, 10.0f});
     }
     level.searchlights = {{{0.0f, 0.0f, 22.0f}, 180.0f, 1, 10.0f, 5.0f}};
     level.lanterns = {{{6.0f, 0.0f, 24.0f}}};

@@ -15,17 +15,17 @@ class Bystander : public Component {};
 
 struct PropCase {
     const char* name;
-    int kind;  // as level files number them
+    PropKind kind;
     SoundTipe sound;
     float hearingPerDist;
     glm::vec3 touch;  // a spot just beside the prop standing at the origin
 };
 
 const PropCase kProps[] = {
-    {"car", 0, SoundTipe::CarAlarm, 2.0f, {0.0f, 0.0f, -2.2f}},
-    {"bin", 1, SoundTipe::NoiseSound, 1.0f, {0.6f, 0.0f, 0.0f}},
-    {"telephone", 2, SoundTipe::Telephone, 1.0f, {0.0f, 0.0f, 0.8f}},
-    {"barrel", 3, SoundTipe::BarrelHit, 1.0f, {-0.7f, 0.0f, 0.0f}},
+    {"car", PropKind::Car, SoundTipe::CarAlarm, 2.0f, {0.0f, 0.0f, -2.2f}},
+    {"bin", PropKind::Bin, SoundTipe::NoiseSound, 1.0f, {0.6f, 0.0f, 0.0f}},
+    {"telephone", PropKind::Telephone, SoundTipe::Telephone, 1.0f, {0.0f, 0.0f, 0.8f}},
+    {"barrel", PropKind::Barrel, SoundTipe::BarrelHit, 1.0f, {-0.7f, 0.0f, 0.0f}},
 };
 
 class Noise : public PropsFixture {};
@@ -56,7 +56,7 @@ TEST_F(Noise, EachPropSoundsThenSendsTheNinjasPositionWithItsHearingRadiusOnEver
 }
 
 TEST_F(Noise, OnlyTheNinjaOrItsKunaiSetPropsOffAndOnlyWhileTheLevelLasts) {
-    Instantiate(PropTemplate({1, glm::vec3(0.0f), 0.0f, 10.0f}));
+    Instantiate(PropTemplate({PropKind::Bin, glm::vec3(0.0f), 0.0f, 10.0f}));
     GameObject& guard = MakeBody<Bystander>("guard", {0.0f, 0.0f, -8.0f});
     GameObject& ninja = MakeBody("ninja", {0.0f, 0.0f, 8.0f});
     RunFrames(2);

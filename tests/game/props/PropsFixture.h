@@ -10,9 +10,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/Ipusher.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 
 namespace rn::test {
 
@@ -49,12 +50,11 @@ protected:
         ground->SetLayer(Layer::Ground);
         ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
         ground->AddComponent<BoxCollider>().SetSize({40.0f, 1.0f, 40.0f});
-        EventSender::receiveUISound.Add(&events, &PropEvents::Sound);
-        EventSender::receivePosition.Add(&events, &PropEvents::Position);
+        hearing.Connect(EventSender::receiveUISound, &events, &PropEvents::Sound);
+        hearing.Connect(EventSender::receivePosition, &events, &PropEvents::Position);
     }
     void TearDown() override {
-        EventSender::receiveUISound.Remove(&events, &PropEvents::Sound);
-        EventSender::receivePosition.Remove(&events, &PropEvents::Position);
+        hearing.DisconnectAll();
         GameFixture::TearDown();
     }
 
@@ -87,6 +87,7 @@ protected:
     }
 
     PropEvents events;
+    EventConnections hearing;
 };
 
 }  // namespace rn::test

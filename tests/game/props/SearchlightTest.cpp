@@ -70,7 +70,7 @@ TEST_F(SearchlightSweep, WhileTheAlarmHoldsTheTowersKeepAimingAtTheLastNoise) {
 
 TEST_F(SearchlightSweep, APowerCutFreezesTheTowersUntilALaterNoiseAimsThemAndTheySweepAgain) {
     Transform& tower = Tower({0.0f, 0.0f, 0.0f}, 0.0f, Searchlight::TurnSide::Right);
-    Instantiate(PropTemplate({1, {-6.0f, 0.0f, 6.0f}, 0.0f, 10.0f}));
+    Instantiate(PropTemplate({PropKind::Bin, {-6.0f, 0.0f, 6.0f}, 0.0f, 10.0f}));
     GameObject& ninja = MakeBody("ninja", {-12.0f, 0.0f, 12.0f});
     RunFor(2.0f);
     EventSender::noElectricity.Raise();

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/hud/AdManager.h"
@@ -40,10 +41,10 @@ protected:
         rn::SceneManager::AddScene("MenuScene", [](rn::Scene&) {
             rn::GameObject::Create("GlobalGameBools")->AddComponent<GlobalGameBools>();
         });
-        EventSender::receivData.Add(&announced, &Announcements::Hear);
+        hearing.Connect(EventSender::receivData, &announced, &Announcements::Hear);
     }
     void TearDown() override {
-        EventSender::receivData.Remove(&announced, &Announcements::Hear);
+        hearing.DisconnectAll();
         rn::Application::platform = rn::RuntimePlatform::LinuxPlayer;
         EngineFixture::TearDown();
     }
@@ -69,6 +70,7 @@ protected:
 
     rn::test::TempFolder folder;
     Announcements announced;
+    EventConnections hearing;
 };
 
 TEST_F(LoadFlow, FreshStartAnnouncesAFreshRecordAfterOneSecondWithoutWritingTheStore) {

@@ -10,6 +10,7 @@
 #include "TempFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/menu/ScrollContainer.h"
@@ -49,23 +50,16 @@ struct HubLog {
     void Saved() { ++saves; }
     void NewScroll() { ++newScrolls; }
 
-    void Listen() {
-        EventSender::receiveUISound.Add(this, &HubLog::Sound);
-        EventSender::updateScrollInfo.Add(this, &HubLog::Updated);
-        EventSender::showAd.Add(this, &HubLog::Ad);
-        EventSender::receiveScrollInfo.Add(this, &HubLog::Selected);
-        EventSender::receivData.Add(this, &HubLog::Announced);
-        EventSender::saveData.Add(this, &HubLog::Saved);
-        EventSender::newScrollAvailable.Add(this, &HubLog::NewScroll);
-    }
-    void Stop() {
-        EventSender::receiveUISound.Remove(this, &HubLog::Sound);
-        EventSender::updateScrollInfo.Remove(this, &HubLog::Updated);
-        EventSender::showAd.Remove(this, &HubLog::Ad);
-        EventSender::receiveScrollInfo.Remove(this, &HubLog::Selected);
-        EventSender::receivData.Remove(this, &HubLog::Announced);
-        EventSender::saveData.Remove(this, &HubLog::Saved);
-        EventSender::newScrollAvailable.Remove(this, &HubLog::NewScroll);
+    EventConnections Listen() {
+        EventConnections hearing;
+        hearing.Connect(EventSender::receiveUISound, this, &HubLog::Sound);
+        hearing.Connect(EventSender::updateScrollInfo, this, &HubLog::Updated);
+        hearing.Connect(EventSender::showAd, this, &HubLog::Ad);
+        hearing.Connect(EventSender::receiveScrollInfo, this, &HubLog::Selected);
+        hearing.Connect(EventSender::receivData, this, &HubLog::Announced);
+        hearing.Connect(EventSender::saveData, this, &HubLog::Saved);
+        hearing.Connect(EventSender::newScrollAvailable, this, &HubLog::NewScroll);
+        return hearing;
     }
 };
 
@@ -102,10 +96,10 @@ protected:
         rn::SettingsStore::OpenCurrent(folder.Path());
         SaveController::saveObject = SaveObject();
         GlobalGameBools::SetUpBools();
-        hub.Listen();
+        hearing = hub.Listen();
     }
     void TearDown() override {
-        hub.Stop();
+        hearing.DisconnectAll();
         EngineFixture::TearDown();
     }
 
@@ -125,6 +119,7 @@ protected:
     rn::test::TempFolder folder;
     HubLog hub;
     std::shared_ptr<const ScrollContainer> catalogue = TestCatalogue();
+    EventConnections hearing;
 };
 
 }  // namespace scrolls::test

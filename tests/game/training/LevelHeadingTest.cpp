@@ -3,7 +3,7 @@
 #include "TrainingGame.h"
 #include "engine/ui/Text.h"
 #include "game/content/ContentFolder.h"
-#include "game/content/LevelParser.h"
+#include "game/level/LevelParser.h"
 
 namespace training_test {
 namespace {

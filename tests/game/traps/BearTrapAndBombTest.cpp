@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(BearTrapAndBomb, ABearTrapPullsTheDashingNinjaToItsCentreStopsItAndSnapsOnceIn5Hundredths) {
-    MakeField({Setup(kBearTrap, kTrapSpot)});
+    MakeField({Setup(TrapKind::BearTrap, kTrapSpot)});
     Trap& trap = TheTrap();
     PlayerController& ninja = Ninja({0.0f, 0.0f, -3.0f});
     ASSERT_FALSE(ninja.hitPoints.empty());
@@ -57,7 +57,7 @@ TEST_F(BearTrapAndBomb, ABearTrapPullsTheDashingNinjaToItsCentreStopsItAndSnapsO
 }
 
 TEST_F(BearTrapAndBomb, AKunaiBlowsABombUpWithSoundShakeAndExplosionAndTheBombIsGone) {
-    MakeField({Setup(kBomb, kTrapSpot)});
+    MakeField({Setup(TrapKind::Bomb, kTrapSpot)});
     ThrowKunai({0.0f, 0.6f, 0.0f}, kTrapSpot + glm::vec3(0.0f, 0.6f, 0.0f));
     RunFrames(1);
 
@@ -75,7 +75,7 @@ TEST_F(BearTrapAndBomb, AKunaiBlowsABombUpWithSoundShakeAndExplosionAndTheBombIs
 }
 
 TEST_F(BearTrapAndBomb, ABombSteppedOnBlowsUpWithoutHoldingTheNinja) {
-    MakeField({Setup(kBomb, kTrapSpot)});
+    MakeField({Setup(TrapKind::Bomb, kTrapSpot)});
     rn::GameObject& ninja = StandInNinja(kTrapSpot + glm::vec3(0.0f, 0.0f, -3.0f));
     RunFrames(2);
     const glm::vec3 edge = kTrapSpot + glm::vec3(0.3f, 0.0f, 0.0f);
@@ -90,8 +90,8 @@ TEST_F(BearTrapAndBomb, ABombSteppedOnBlowsUpWithoutHoldingTheNinja) {
 }
 
 TEST_F(BearTrapAndBomb, OnceTheLevelIsOverTrapsIgnoreTheNinja) {
-    for (const int kind : {kBearTrap, kBomb}) {
-        SCOPED_TRACE(kind);
+    for (const TrapKind kind : {TrapKind::BearTrap, TrapKind::Bomb}) {
+        SCOPED_TRACE(EnumName(kind));
         MakeField({Setup(kind, kTrapSpot)});
         rn::GameObject& ninja = StandInNinja(kTrapSpot + glm::vec3(0.0f, 0.0f, -3.0f));
         RunFrames(2);

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(ElectricTraps, TheNinjaDashingIntoALiveGridLosesWithFailAndIsElectrocuted) {
-    MakeField({Setup(kGrid, kGridSpot)});
+    MakeField({Setup(TrapKind::Grid, kGridSpot)});
     ElectricTrap& grid = *Grids().at(0);
     PlayerController& ninja = Ninja({0.0f, 0.0f, -3.0f});
 
@@ -52,7 +52,7 @@ TEST_F(ElectricTraps, TheNinjaDashingIntoALiveGridLosesWithFailAndIsElectrocuted
 }
 
 TEST_F(ElectricTraps, AGuardOnTheGridKillsItUntilSomethingOtherThanTheNinjaLeavesIt) {
-    MakeField({Setup(kGrid, kGridSpot)});
+    MakeField({Setup(TrapKind::Grid, kGridSpot)});
     ElectricTrap& grid = *Grids().at(0);
     rn::GameObject& guard = StandInGuard(kAway);
     rn::GameObject& ninja = StandInNinja(kAway + glm::vec3(3.0f, 0.0f, 0.0f));
@@ -83,7 +83,8 @@ TEST_F(ElectricTraps, WhicheverWayASwitchIsSetOffEveryGridOfTheLevelIsGone) {
     };
     for (std::size_t way = 0; way < setOff.size(); ++way) {
         SCOPED_TRACE(way);
-        MakeField({Setup(kGrid, kGridSpot), Setup(kGrid, kOtherGridSpot), Setup(kSwitch, kSwitchSpot)});
+        MakeField({Setup(TrapKind::Grid, kGridSpot), Setup(TrapKind::Grid, kOtherGridSpot),
+                   Setup(TrapKind::Switch, kSwitchSpot)});
         setOff[way]();
 
         EXPECT_EQ(heard.powerCuts, 1);
@@ -101,7 +102,7 @@ TEST_F(ElectricTraps, WhicheverWayASwitchIsSetOffEveryGridOfTheLevelIsGone) {
 }
 
 TEST_F(ElectricTraps, ASwitchWithNoGuardInReachStillBuzzesForItsDurationAndIgnoresTouchesAndKunaiMeanwhile) {
-    TrapSetup setup = Setup(kSwitch, kSwitchSpot);
+    TrapSetup setup = Setup(TrapKind::Switch, kSwitchSpot);
     setup.trapDuration = 2.0f;
     MakeField({setup}, {Guard(kSwitchSpot + glm::vec3(0.0f, 0.0f, 12.0f))});
     ElectricTrap& power = Switch();
@@ -135,7 +136,8 @@ TEST_F(ElectricTraps, GuardsInReachAreShockedForTheDurationThenFallWhileADefeate
     constexpr glm::vec3 kInReach = kSwitchSpot + glm::vec3(3.0f, 0.0f, 0.0f);
     constexpr glm::vec3 kAlreadyDown = kSwitchSpot + glm::vec3(0.0f, 0.0f, 4.0f);
     constexpr glm::vec3 kOutOfReach = kSwitchSpot + glm::vec3(0.0f, 0.0f, 11.0f);
-    MakeField({Setup(kSwitch, kSwitchSpot)}, {Guard(kInReach), Guard(kAlreadyDown), Guard(kOutOfReach)});
+    MakeField({Setup(TrapKind::Switch, kSwitchSpot)},
+              {Guard(kInReach), Guard(kAlreadyDown), Guard(kOutOfReach)});
     std::vector<EnemyController*> guards = Guards();
     ASSERT_EQ(guards.size(), 3u);
     EnemyController& shocked = *guards[0];
@@ -168,7 +170,7 @@ TEST_F(ElectricTraps, GuardsInReachAreShockedForTheDurationThenFallWhileADefeate
 
 TEST_F(ElectricTraps, AGuardStruckDownInMeleeDuringTheShockLeavesItsArcWhereItLastWasUntilTheEnd) {
     constexpr glm::vec3 kInReach = kSwitchSpot + glm::vec3(0.0f, 0.0f, 3.0f);
-    MakeField({Setup(kSwitch, kSwitchSpot)}, {Guard(kInReach)});
+    MakeField({Setup(TrapKind::Switch, kSwitchSpot)}, {Guard(kInReach)});
     EnemyController& guard = *Guards().at(0);
     Switch().Activate();
     RunFor(1.0f);
@@ -187,7 +189,7 @@ TEST_F(ElectricTraps, AGuardStruckDownInMeleeDuringTheShockLeavesItsArcWhereItLa
 }
 
 TEST_F(ElectricTraps, AKunaiSettingOffAGridCutsThePowerRemovingEveryGridAndShockingNoGuard) {
-    MakeField({Setup(kGrid, kGridSpot), Setup(kGrid, kOtherGridSpot)},
+    MakeField({Setup(TrapKind::Grid, kGridSpot), Setup(TrapKind::Grid, kOtherGridSpot)},
               {Guard(kGridSpot + glm::vec3(3.0f, 0.0f, 0.0f))});
     rn::test::LogCapture warnings(rn::LogLevel::Warning);
     ThrowKunai({0.0f, 0.6f, -2.0f}, kGridSpot + glm::vec3(0.0f, 0.6f, -1.0f));

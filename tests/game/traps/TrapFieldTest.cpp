@@ -11,13 +11,14 @@ using ::testing::HasSubstr;
 class TrapField : public TrapFixture {};
 
 TEST_F(TrapField, EachKindOfTheLevelFileBecomesItsTrapOnTheTrapLayer) {
-    TrapSetup grid = Setup(kGrid, {4.0f, 0.0f, 0.0f});
+    TrapSetup grid = Setup(TrapKind::Grid, {4.0f, 0.0f, 0.0f});
     grid.size = {3.0f, 1.5f};
-    TrapSetup power = Setup(kSwitch, {-4.0f, 0.0f, 0.0f});
+    TrapSetup power = Setup(TrapKind::Switch, {-4.0f, 0.0f, 0.0f});
     power.detectionRadius = 7.0f;
     power.trapDuration = 2.5f;
     LevelData level = Level();
-    level.traps = {Setup(kBearTrap, {0.0f, 0.0f, 4.0f}), Setup(kBomb, {0.0f, 0.0f, -4.0f}), grid, power};
+    level.traps = {Setup(TrapKind::BearTrap, {0.0f, 0.0f, 4.0f}), Setup(TrapKind::Bomb, {0.0f, 0.0f, -4.0f}),
+                   grid, power};
     level.treasure = {PointSetup{{2.0f, 0.0f, 2.0f}}};
     MakeField(level);
 
@@ -57,7 +58,7 @@ TEST_F(TrapField, EachKindOfTheLevelFileBecomesItsTrapOnTheTrapLayer) {
 
 TEST_F(TrapField, ATrapOfUnknownKindIsLeftOffWithAnError) {
     rn::test::LogCapture log;
-    MakeField({Setup(kBearTrap, glm::vec3(0.0f)), Setup(9, glm::vec3(2.0f))});
+    MakeField({Setup(TrapKind::BearTrap, glm::vec3(0.0f)), Setup(static_cast<TrapKind>(9), glm::vec3(2.0f))});
     EXPECT_EQ(OnField<Trap>().size(), 1u);
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("unknown kind 9")));
 }

@@ -23,23 +23,20 @@
 #include "game/enemies/Terminator.h"
 #include "game/enemies/Trap.h"
 #include "game/enemies/TreasureObject.h"
+#include "game/frame/EventConnections.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/Ipusher.h"
 #include "game/player/Kunai.h"
 #include "game/player/PlayerController.h"
 #include "game/save/SaveController.h"
 #include "game/scenes/FieldTemplate.h"
-#include "game/scenes/GameLayers.h"
+#include "game/frame/GameLayers.h"
 #include "game/scenes/KunaiTemplate.h"
 #include "game/scenes/NinjaTemplate.h"
 
 namespace trap_test {
 
 // Trap kinds in the level file's order.
-constexpr int kBearTrap = 0;
-constexpr int kBomb = 1;
-constexpr int kGrid = 2;
-constexpr int kSwitch = 3;
 
 // What the hazards told the rest of the game, in order.
 struct Heard {
@@ -65,25 +62,17 @@ struct Heard {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
     }
 
-    void Listen() {
-        EventSender::playerIsTrapped.Add(this, &Heard::Trapped);
-        EventSender::shakeCamera.Add(this, &Heard::Shake);
-        EventSender::noElectricity.Add(this, &Heard::PowerCut);
-        EventSender::gameOver.Add(this, &Heard::GameOver);
-        EventSender::receiveUISound.Add(this, &Heard::Sound);
-        EventSender::extraCrystal.Add(this, &Heard::Gems);
-        EventSender::enemyInit.Add(this, &Heard::EnemyInit);
-        EventSender::kunaiThrown.Add(this, &Heard::Kunai);
-    }
-    void StopListening() {
-        EventSender::playerIsTrapped.Remove(this, &Heard::Trapped);
-        EventSender::shakeCamera.Remove(this, &Heard::Shake);
-        EventSender::noElectricity.Remove(this, &Heard::PowerCut);
-        EventSender::gameOver.Remove(this, &Heard::GameOver);
-        EventSender::receiveUISound.Remove(this, &Heard::Sound);
-        EventSender::extraCrystal.Remove(this, &Heard::Gems);
-        EventSender::enemyInit.Remove(this, &Heard::EnemyInit);
-        EventSender::kunaiThrown.Remove(this, &Heard::Kunai);
+    EventConnections Listen() {
+        EventConnections hearing;
+        hearing.Connect(EventSender::playerIsTrapped, this, &Heard::Trapped);
+        hearing.Connect(EventSender::shakeCamera, this, &Heard::Shake);
+        hearing.Connect(EventSender::noElectricity, this, &Heard::PowerCut);
+        hearing.Connect(EventSender::gameOver, this, &Heard::GameOver);
+        hearing.Connect(EventSender::receiveUISound, this, &Heard::Sound);
+        hearing.Connect(EventSender::extraCrystal, this, &Heard::Gems);
+        hearing.Connect(EventSender::enemyInit, this, &Heard::EnemyInit);
+        hearing.Connect(EventSender::kunaiThrown, this, &Heard::Kunai);
+        return hearing;
     }
 };
 
@@ -99,15 +88,15 @@ protected:
         rn::AudioSystem::Get().Start(rn::AudioOutput::Silent, "test");
         rn::Random::InitState(7);
         heard = Heard();
-        heard.Listen();
+        hearing = heard.Listen();
     }
     void TearDown() override {
-        heard.StopListening();
+        hearing.DisconnectAll();
         GameFixture::TearDown();
         rn::AudioSystem::Get().Shutdown();
     }
 
-    static TrapSetup Setup(int kind, const glm::vec3& position) {
+    static TrapSetup Setup(TrapKind kind, const glm::vec3& position) {
         TrapSetup setup;
         setup.kind = kind;
         setup.position = position;
@@ -228,6 +217,7 @@ protected:
 
     Heard heard;
     rn::GameObject* field = nullptr;
+    EventConnections hearing;
 };
 
 }  // namespace trap_test

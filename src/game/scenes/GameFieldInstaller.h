@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/frame/EnvironmentTipe.h"
+#include "game/frame/EventConnections.h"
 #include "game/level/GameFieldContainer.h"
 
 #include <filesystem>
@@ -37,4 +38,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EventConnections subscriptions_;
 };

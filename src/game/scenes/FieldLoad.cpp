@@ -1,7 +1,7 @@
-#include "game/level/FieldLoad.h"
+#include "game/scenes/FieldLoad.h"
 
-#include "game/content/LevelParser.h"
 #include "game/level/LevelGenerator.h"
+#include "game/level/LevelParser.h"
 #include "game/scenes/FieldTemplate.h"
 
 FieldLoad LoadField(const std::filesystem::path& file) {

@@ -1,4 +1,4 @@
-#include "game/hud/HudIcons.h"
+#include "game/content/HudIcons.h"
 
 #include "engine/render/TexturePainter.h"
 #include "game/content/PaintedSprite.h"

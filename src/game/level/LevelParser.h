@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/content/LevelData.h"
+#include "game/level/LevelData.h"
 
 struct LevelLoad {
     std::optional<LevelData> level;   // empty when any error was found

@@ -1,12 +1,12 @@
-#include "game/level/GameFieldInstaller.h"
+#include "game/scenes/GameFieldInstaller.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/content/LevelFileOverride.h"
+#include "game/level/LevelFileOverride.h"
 #include "game/content/Skies.h"
 #include "game/frame/EventSender.h"
 #include "game/frame/GlobalGameBools.h"
-#include "game/level/FieldLoad.h"
+#include "game/scenes/FieldLoad.h"
 #include "game/save/SaveController.h"
 
 const std::filesystem::path* FieldFileFor(const GameFieldContainer& container, int i) {
@@ -27,11 +27,11 @@ void GameFieldInstaller::Awake() {
 }
 
 void GameFieldInstaller::OnEnable() {
-    EventSender::receiveEnvironment.Add(this, &GameFieldInstaller::SetUpEnvironmentTipe);
+    subscriptions_.Connect(EventSender::receiveEnvironment, this, &GameFieldInstaller::SetUpEnvironmentTipe);
 }
 
 void GameFieldInstaller::OnDisable() {
-    EventSender::receiveEnvironment.Remove(this, &GameFieldInstaller::SetUpEnvironmentTipe);
+    subscriptions_.DisconnectAll();
 }
 
 void GameFieldInstaller::InstantiataGameField(int i) {

@@ -1,4 +1,4 @@
-#include "game/content/FieldPlan.h"
+#include "game/scenes/FieldPlan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kGridTrap = 2;              // TrapSetup's order: BearTrap, Bomb, Grid, Switch
 constexpr float kSweepHalfAngle = 25.0f;  // a searchlight swings this far either side of its facing
 
 // The footprint's own frame: a yaw of 90 degrees turns +z to +x.
@@ -116,7 +115,7 @@ FieldPlan::FieldPlan(const LevelData& level, float sightRadius, float ninjaRadiu
         obstacles_.push_back(Footprint::Of(piece));
     }
     for (const TrapSetup& trap : level.traps) {
-        if (trap.kind == kGridTrap) {
+        if (trap.kind == TrapKind::Grid) {
             grids_.push_back({Flat(trap.position), trap.size / 2.0f, trap.rotation});
         }
     }

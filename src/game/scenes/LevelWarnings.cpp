@@ -1,4 +1,4 @@
-#include "game/content/LevelWarnings.h"
+#include "game/scenes/LevelWarnings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <utility>
 
-#include "game/content/FieldPlan.h"
+#include "game/scenes/FieldPlan.h"
 #include "game/save/SaveObject.h"
 
 namespace {
@@ -22,7 +22,6 @@ constexpr float kStep = 0.5f;
 
 constexpr int kPatrol = 1;  // GuardSetup's behaviours: Idle, Patrol, Alarm
 constexpr int kAlarm = 2;
-constexpr int kCar = 0;  // PropSetup's kinds: a car is heard twice as far
 constexpr float kBeamHearing = 3.0f;
 
 std::string Path(const char* list, std::size_t index) {
@@ -97,7 +96,7 @@ std::optional<std::string> EveryGuardComesTo(const LevelData& level, const Field
         const float apart = glm::distance(feet, guard.position);
         const bool hearsProp = std::any_of(props.begin(), props.end(), [&](int i) {
             const PropSetup& prop = level.props[i];
-            return apart < (prop.kind == kCar ? 2.0f : 1.0f) * prop.noisyDist;
+            return apart < (prop.kind == PropKind::Car ? 2.0f : 1.0f) * prop.noisyDist;
         });
         const bool hearsBeam = std::any_of(sweeps.begin(), sweeps.end(), [&](int i) {
             return apart < kBeamHearing * level.searchlights[i].noisyDist;

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/frame/EnvironmentTipe.h"
+#include "game/frame/PropKind.h"
+#include "game/frame/TrapKind.h"
+
 // What a level file says, before anything is built. Angles are degrees about the vertical axis;
 // positions and sizes are world units. data/levels/FORMAT.md describes every key.
 
@@ -35,7 +39,7 @@ struct GuardSetup {
 };
 
 struct PropSetup {
-    int kind = 0;  // NoisyObjectTipe order without the searchlight: Car, Bin, Telephone, Barrel
+    PropKind kind = PropKind::Car;
     glm::vec3 position{0.0f};
     float rotation = 0.0f;
     float noisyDist = 10.0f;
@@ -50,7 +54,7 @@ struct SearchlightSetup {
 };
 
 struct TrapSetup {
-    int kind = 0;  // BearTrap, Bomb, Grid, Switch
+    TrapKind kind = TrapKind::BearTrap;
     glm::vec3 position{0.0f};
     float rotation = 0.0f;
     glm::vec2 size{2.0f, 2.0f};  // grid only
@@ -87,7 +91,7 @@ inline constexpr std::size_t kHintMaxLength = 64;
 struct LevelData {
     std::string title;
     std::string hint;     // one line on the level's idea, shown at its start and on the pause screen
-    int environment = 0;  // EnvironmentTipe order: Day, Night, SeaDay, SeaNight
+    EnvironmentTipe environment = EnvironmentTipe::Day;
     float fieldOfView = 60.0f;
     CameraSetup camera;
     glm::vec3 pointerStart{0.0f};

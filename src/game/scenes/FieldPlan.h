@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/content/LevelData.h"
+#include "game/level/LevelData.h"
 
 // A level seen from above: the footprints of its pieces on the ground plane (x, z), for checks
 // that reason about where the ninja can stand without building the field.

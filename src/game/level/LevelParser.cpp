@@ -1,4 +1,4 @@
-#include "game/content/LevelParser.h"
+#include "game/level/LevelParser.h"
 
 #include <stb_image.h>
 
@@ -6,6 +6,7 @@
 #include "engine/storage/JsonReader.h"
 #include "engine/storage/RegularFile.h"
 #include "game/content/LevelLimits.h"
+#include "game/frame/EnumJson.h"
 
 using rn::JsonReader;
 using rn::ParseJson;
@@ -78,7 +79,7 @@ GuardSetup ReadGuard(const JsonReader& item) {
 PropSetup ReadProp(const JsonReader& item) {
     item.AllowOnly({"kind", "position", "rotation", "noisyDist"});
     PropSetup prop;
-    prop.kind = item.RequiredChoice("kind", {"Car", "Bin", "Telephone", "Barrel"});
+    prop.kind = RequiredEnum<PropKind>(item, "kind");
     prop.position = Position(item);
     prop.rotation = Rotation(item);
     prop.noisyDist = item.Number("noisyDist", prop.noisyDist, 0.5f, 100.0f);
@@ -99,7 +100,7 @@ SearchlightSetup ReadSearchlight(const JsonReader& item) {
 TrapSetup ReadTrap(const JsonReader& item) {
     item.AllowOnly({"kind", "position", "rotation", "size", "detectionRadius", "trapDuration"});
     TrapSetup trap;
-    trap.kind = item.RequiredChoice("kind", {"BearTrap", "Bomb", "Grid", "Switch"});
+    trap.kind = RequiredEnum<TrapKind>(item, "kind");
     trap.position = Position(item);
     trap.rotation = Rotation(item);
     trap.size = item.Vec2("size", trap.size);
@@ -273,7 +274,7 @@ LevelLoad ParseLevel(std::string_view text, const std::filesystem::path& folder,
     if (level.hint.find('\n') != std::string::npos || level.hint.size() > kHintMaxLength) {
         root.ErrorAt("hint", "must be one line of at most " + std::to_string(kHintMaxLength) + " characters");
     }
-    level.environment = root.RequiredChoice("environment", {"Day", "Night", "SeaDay", "SeaNight"});
+    level.environment = RequiredEnum<EnvironmentTipe>(root, "environment");
     level.fieldOfView = root.Number("fieldOfView", level.fieldOfView, 10.0f, 120.0f);
     if (auto camera = root.Object("camera")) {
         camera->AllowOnly({"target", "distance", "pitch", "yaw"});

@@ -1,11 +1,11 @@
-#include "game/content/LevelCheck.h"
+#include "game/scenes/LevelCheck.h"
 
 #include "engine/core/World.h"
-#include "game/content/LevelCatalogue.h"
-#include "game/content/LevelParser.h"
-#include "game/content/LevelWarnings.h"
+#include "game/level/LevelCatalogue.h"
+#include "game/level/LevelParser.h"
+#include "game/scenes/LevelWarnings.h"
 #include "game/content/SoundsContainer.h"
-#include "game/level/FieldLoad.h"
+#include "game/scenes/FieldLoad.h"
 
 namespace {
 

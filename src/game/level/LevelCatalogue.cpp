@@ -1,4 +1,4 @@
-#include "game/content/LevelCatalogue.h"
+#include "game/level/LevelCatalogue.h"
 
 #include <algorithm>
 #include <cctype>

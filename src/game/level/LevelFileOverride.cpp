@@ -1,4 +1,4 @@
-#include "game/content/LevelFileOverride.h"
+#include "game/level/LevelFileOverride.h"
 
 #include <string>
 

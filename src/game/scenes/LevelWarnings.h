@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/content/LevelData.h"
+#include "game/level/LevelData.h"
 
 // What a level that loads may still get wrong, judged with a fresh record's ninja: a guard that
 // starts inside another's sight, guards that all come to the ninja's blade wherever it is dropped

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "game/frame/AbilityTipe.h"
+#include "game/frame/GlobalGameBools.h"
+#include "game/frame/ScrollsName.h"
+
+// What the game knows of each ability besides its behaviour: the scroll that upgrades it and the
+// flag that says it may be used in this level (none: always).
+struct AbilityRow {
+    AbilityTipe ability;
+    ScrollsName scroll;
+    bool* usable;
+};
+
+constexpr std::array<AbilityRow, EnumList<AbilityTipe>::count> kAbilityRows = {{
+    {AbilityTipe::Attack, ScrollsName::Attack, nullptr},
+    {AbilityTipe::Knife, ScrollsName::Knife, &GlobalGameBools::kunaiAbility},
+    {AbilityTipe::SmokeBomb, ScrollsName::SmokeBomb, &GlobalGameBools::smokeAbility},
+}};
+
+static_assert(std::ranges::all_of(EnumList<AbilityTipe>::values,
+                                  [](AbilityTipe ability) {
+                                      return kAbilityRows[static_cast<std::size_t>(ability)].ability ==
+                                             ability;
+                                  }),
+              "every ability needs its row, in the abilities' order");
+
+constexpr const AbilityRow& RowOf(AbilityTipe ability) {
+    return kAbilityRows[static_cast<std::size_t>(ability)];
+}

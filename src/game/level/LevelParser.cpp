@@ -5,7 +5,7 @@
 #include "engine/core/LoadStages.h"
 #include "engine/storage/JsonReader.h"
 #include "engine/storage/RegularFile.h"
-#include "game/content/LevelLimits.h"
+#include "game/level/LevelLimits.h"
 #include "game/frame/EnumJson.h"
 
 using rn::JsonReader;

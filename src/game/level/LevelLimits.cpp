@@ -1,4 +1,4 @@
-#include "game/content/LevelLimits.h"
+#include "game/level/LevelLimits.h"
 
 #include <cstdio>
 #include <glm/geometric.hpp>

@@ -56,6 +56,16 @@ BenchLevel StressField() {
     return stress;
 }
 
+std::vector<BenchLevel> GuardFields() {
+    std::vector<BenchLevel> fields;
+    for (const char* name : {"w1", "guards-16", "guards-32", "guards-64", "guards-128"}) {
+        BenchLevel field = Described(std::filesystem::path(RN_BENCH_FIELDS) / (std::string(name) + ".json"));
+        field.name = name;
+        fields.push_back(field);
+    }
+    return fields;
+}
+
 BenchLevel TrainingField() {
     const LevelCatalogue catalogue = LevelCatalogue::Scan(ContentFolder() / "levels");
     if (catalogue.training.empty()) {

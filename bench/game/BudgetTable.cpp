@@ -44,6 +44,11 @@ public:
         }
         return cases;
     }
+    // The standard deviation of the repetitions a median came from, if they were several.
+    std::optional<double> Spread(const BenchResult& median) const {
+        const BenchResult* deviation = Find(median.name, "stddev");
+        return deviation ? std::optional<double>(deviation->milliseconds) : std::nullopt;
+    }
     // Why a figure has no value: the errors of its benchmarks, or that they did not run.
     std::string Missing(const std::string& namePrefix) const {
         std::string why;
@@ -99,7 +104,7 @@ std::string Parts(const BenchResult& result) {
 }
 
 Figure Missing(std::string name, std::string unit, std::optional<double> budget, std::string why) {
-    return {std::move(name), std::nullopt, std::move(unit), budget, std::move(why)};
+    return {std::move(name), std::nullopt, std::nullopt, std::move(unit), budget, std::move(why)};
 }
 
 // The slowest shipped level's median of a family.
@@ -122,7 +127,7 @@ Figure SlowestShipped(const Results& results, const std::string& family, std::st
     if (withParts) {
         detail += ": " + Parts(*slowest);
     }
-    return {std::move(name), slowest->milliseconds, "ms", budget, detail};
+    return {std::move(name), slowest->milliseconds, results.Spread(*slowest), "ms", budget, detail};
 }
 
 Figure Median(const Results& results, const std::string& benchmark, std::string name,
@@ -131,7 +136,12 @@ Figure Median(const Results& results, const std::string& benchmark, std::string 
     if (!median) {
         return Missing(std::move(name), "ms", budget, results.Missing(benchmark));
     }
-    return {std::move(name), median->milliseconds, "ms", budget, detail.empty() ? Parts(*median) : detail};
+    return {std::move(name),
+            median->milliseconds,
+            results.Spread(*median),
+            "ms",
+            budget,
+            detail.empty() ? Parts(*median) : detail};
 }
 
 // The most heap allocations per frame of any field: every C allocation (operator new's, Bullet's,
@@ -153,11 +163,27 @@ Figure MostAllocations(const Results& results, const std::string& family, const 
     }
     const BenchResult* mallocs = most(mallocCounter);
     const BenchResult* news = most(counter);
-    return {std::move(name), Counter(*mallocs, mallocCounter), "allocs", 0.0,
+    return {std::move(name),
+            Counter(*mallocs, mallocCounter),
+            std::nullopt,
+            "allocs",
+            0.0,
             "every C allocation (Bullet's, the libraries', operator new's), most in " + Case(mallocs->name) +
                 " of " + std::to_string(cases.size()) +
                 " fields (mean of all frames); operator new alone: most " +
                 Format(Counter(*news, counter), 4) + " in " + Case(news->name)};
+}
+
+// How much a frame grows from one field to the next with twice the guards.
+Figure Growth(const Results& results, const std::string& from, const std::string& to, double budget) {
+    std::string name = "frame growth, guard field " + Case(from) + " -> " + Case(to);
+    const BenchResult* smaller = results.Find(from, "median");
+    const BenchResult* larger = results.Find(to, "median");
+    if (!smaller || !larger || smaller->milliseconds <= 0.0) {
+        return Missing(std::move(name), "x", budget, results.Missing(smaller ? to : from));
+    }
+    return {std::move(name), larger->milliseconds / smaller->milliseconds, std::nullopt, "x",
+            budget,          "twice the guards on the same field"};
 }
 
 Figure Memory(const Results& results, const std::string& benchmark, std::string name,
@@ -166,8 +192,8 @@ Figure Memory(const Results& results, const std::string& benchmark, std::string 
     if (!median) {
         return Missing(std::move(name), "MB", budget, results.Missing(benchmark));
     }
-    return {std::move(name), Counter(*median, "peak_rss_mb"), "MB", budget,
-            Case(benchmark) + ", " + median->label + ", in the game's window"};
+    return {std::move(name), Counter(*median, "peak_rss_mb"),       std::nullopt, "MB",
+            budget,          Case(benchmark) + ", " + median->label};
 }
 
 // The shipped level whose game held the most memory.
@@ -180,7 +206,11 @@ Figure LargestMemory(const Results& results, std::string name, double budget) {
         *std::max_element(levels.begin(), levels.end(), [](const BenchResult* a, const BenchResult* b) {
             return Counter(*a, "peak_rss_mb") < Counter(*b, "peak_rss_mb");
         });
-    return {std::move(name), Counter(*largest, "peak_rss_mb"), "MB", budget,
+    return {std::move(name),
+            Counter(*largest, "peak_rss_mb"),
+            std::nullopt,
+            "MB",
+            budget,
             Case(largest->name) + ", largest of " + std::to_string(levels.size()) + " levels (" +
                 largest->label + ", in the game's window)"};
 }
@@ -190,9 +220,10 @@ std::vector<Figure> RenderFigures(const Results& results) {
         const std::string where = Case(render->name) + " (typical level), " + render->label + ", " +
                                   Format(Counter(*render, "width"), 0) + "x" +
                                   Format(Counter(*render, "height"), 0);
-        return {{"render frame, typical level", render->milliseconds, "ms", 16.0, where},
-                {"draw calls, typical level", Counter(*render, "draw_calls"), "calls", std::nullopt,
-                 Format(Counter(*render, "triangles"), 0) + " triangles"}};
+        return {
+            {"render frame, typical level", render->milliseconds, results.Spread(*render), "ms", 16.0, where},
+            {"draw calls, typical level", Counter(*render, "draw_calls"), std::nullopt, "calls", std::nullopt,
+             Format(Counter(*render, "triangles"), 0) + " triangles"}};
     }
     return {Missing("render frame, typical level", "ms", 16.0, results.Missing("RenderFrame/"))};
 }
@@ -207,6 +238,16 @@ std::vector<Figure> BudgetFigures(const std::vector<BenchResult>& all) {
                "while the ninja aims"),
         MostAllocations(results, "GameSceneFrame", "allocs_per_frame", "mallocs_per_frame",
                         "allocations per steady frame, aiming"),
+        Median(results, "GuardFieldFrame/w1", "game-scene frame, W1 field (8 guards)", 0.04,
+               "while the ninja aims"),
+        Median(results, "GuardFieldFrame/guards-16", "game-scene frame, 16 guards", std::nullopt, ""),
+        Median(results, "GuardFieldFrame/guards-32", "game-scene frame, 32 guards", std::nullopt, ""),
+        Median(results, "GuardFieldFrame/guards-64", "game-scene frame, 64 guards", std::nullopt, ""),
+        Median(results, "GuardFieldFrame/guards-128", "game-scene frame, 128 guards", 0.25, ""),
+        Growth(results, "GuardFieldFrame/guards-32", "GuardFieldFrame/guards-64", 2.05),
+        Growth(results, "GuardFieldFrame/guards-64", "GuardFieldFrame/guards-128", 2.05),
+        MostAllocations(results, "GuardFieldFrame", "allocs_per_frame", "mallocs_per_frame",
+                        "allocations per steady frame, guard fields"),
         MostAllocations(results, "DashingFrame", "allocs_per_steady_frame", "mallocs_per_steady_frame",
                         "allocations per steady frame, dashing"),
         SlowestShipped(results, "LevelLoad", "level load, slowest shipped level", 30.0, true),
@@ -218,6 +259,7 @@ std::vector<Figure> BudgetFigures(const std::vector<BenchResult>& all) {
     };
     figures.push_back(LargestMemory(results, "peak RSS, heaviest shipped level", 150.0));
     figures.push_back(Memory(results, "PeakMemory/stress", "peak RSS, stress field", std::nullopt));
+    figures.push_back(Memory(results, "PeakMemoryHeadless/w1", "peak RSS headless, W1 field", 32.0));
     for (Figure& figure : RenderFigures(results)) {
         figures.push_back(std::move(figure));
     }
@@ -226,16 +268,19 @@ std::vector<Figure> BudgetFigures(const std::vector<BenchResult>& all) {
 
 void PrintBudgetTable(const std::vector<Figure>& figures, std::ostream& out) {
     char line[512];
-    std::snprintf(line, sizeof line, "%-42s %14s %12s  %-6s %s\n", "figure", "median", "budget", "result",
-                  "where / parts");
+    std::snprintf(line, sizeof line, "%-42s %22s %12s  %-6s %s\n", "figure", "median +-sd", "budget",
+                  "result", "where / parts");
     out << line;
     for (const Figure& figure : figures) {
         // Counts below one in a hundred frames still show.
         const int decimals = figure.unit == "allocs" ? 4 : 2;
-        const std::string value = figure.value ? Format(*figure.value, decimals) + " " + figure.unit : "-";
+        std::string value = figure.value ? Format(*figure.value, decimals) + " " + figure.unit : "-";
+        if (figure.spread) {
+            value += " +-" + Format(*figure.spread, decimals + 1);
+        }
         const std::string budget = figure.budget ? "<= " + Format(*figure.budget) + " " + figure.unit : "-";
         const char* result = !figure.budget ? "info" : figure.Passes() ? "pass" : "FAIL";
-        std::snprintf(line, sizeof line, "%-42s %14s %12s  %-6s %s\n", figure.name.c_str(), value.c_str(),
+        std::snprintf(line, sizeof line, "%-42s %22s %12s  %-6s %s\n", figure.name.c_str(), value.c_str(),
                       budget.c_str(), result, figure.detail.c_str());
         out << line;
     }
@@ -249,6 +294,7 @@ nlohmann::json ResultsJson(const std::vector<Figure>& figures, const std::vector
         json["figures"].push_back(
             {{"figure", figure.name},
              {"median", figure.value ? nlohmann::json(*figure.value) : nlohmann::json()},
+             {"spread", figure.spread ? nlohmann::json(*figure.spread) : nlohmann::json()},
              {"unit", figure.unit},
              {"budget", figure.budget ? nlohmann::json(*figure.budget) : nlohmann::json()},
              {"result", !figure.budget    ? "info"

@@ -22,7 +22,8 @@ struct BenchResult {
 // A figure of the game's budget sheet: what was measured, against what it may cost.
 struct Figure {
     std::string name;
-    std::optional<double> value;  // none when its benchmark did not run or failed
+    std::optional<double> value;   // none when its benchmark did not run or failed
+    std::optional<double> spread;  // the repetitions' standard deviation, where there were several
     std::string unit;
     std::optional<double> budget;  // none for a figure kept for information
     std::string detail;            // where it was measured, its parts, or why it is missing

@@ -134,6 +134,9 @@ void RegisterGameFrameBenchmarks() {
         Register("GameSceneFrame/" + level.name, level);
     }
     Register("GameSceneFrame/stress", StressField());
+    for (const BenchLevel& field : GuardFields()) {
+        Register("GuardFieldFrame/" + field.name, field);
+    }
     benchmark::RegisterBenchmark("DashingFrame/stress", DashingFrame)
         ->Iterations(3000)
         ->Repetitions(5)

@@ -3,7 +3,8 @@
 // counts it. Each shipped level is played through its solution, as a player wins it: the ninja
 // dropped, every dash, strike and sound, the win screen. The training field's solution starts from
 // a first start and ends on the menu, so the menu's memory is counted with it. A level without
-// one, and the stress field, run for 300 frames as they open.
+// one, and the stress field, run for 300 frames as they open. The W1 guard field also runs
+// headless (no window, no sound), the figure to set beside other engines' headless servers.
 
 #include <benchmark/benchmark.h>
 
@@ -21,16 +22,22 @@ std::filesystem::path SolutionOf(const BenchLevel& level) {
     return level.file.parent_path() / "solutions" / (level.file.stem().string() + ".play.json");
 }
 
-void PeakMemory(benchmark::State& state, const BenchLevel& level) {
+void PeakMemory(benchmark::State& state, const BenchLevel& level, bool headless) {
     const std::filesystem::path solution = SolutionOf(level);
     const bool played = std::filesystem::exists(solution);
     long peakKilobytes = 0;
     for (auto _ : state) {
         ScratchFolder data;
-        const ChildRun run = played ? RunChild({RN_GAME_PROGRAM, "--data-dir", data.path().string(),
-                                                "--replay", solution.string()})
-                                    : RunChild({RN_GAME_PROGRAM, "--data-dir", data.path().string(),
-                                                "--level", level.file.string(), "--frames", kIdleFrames});
+        std::vector<std::string> command = {RN_GAME_PROGRAM, "--data-dir", data.path().string()};
+        if (headless) {
+            command.push_back("--headless");
+        }
+        if (played) {
+            command.insert(command.end(), {"--replay", solution.string()});
+        } else {
+            command.insert(command.end(), {"--level", level.file.string(), "--frames", kIdleFrames});
+        }
+        const ChildRun run = RunChild(command);
         if (!run.exitedCleanly) {
             state.SkipWithError(played ? "the game did not win the level with its solution"
                                        : "the game did not play the level to its end");
@@ -39,13 +46,14 @@ void PeakMemory(benchmark::State& state, const BenchLevel& level) {
         peakKilobytes = std::max(peakKilobytes, run.peakResidentKilobytes);
     }
     state.counters["peak_rss_mb"] = static_cast<double>(peakKilobytes) / 1024.0;
-    state.SetLabel(played ? "its solution played" : std::string(kIdleFrames) + " frames as it opens");
+    state.SetLabel((played ? "its solution played" : std::string(kIdleFrames) + " frames as it opens") +
+                   (headless ? ", headless" : ", in the game's window"));
 }
 
 // Every level once (a run takes seconds, and the peak varies by a fraction of a megabyte between
 // runs); the stress field three times.
-void Register(const std::string& name, const BenchLevel& level, int repetitions) {
-    benchmark::RegisterBenchmark(name.c_str(), PeakMemory, level)
+void Register(const std::string& name, const BenchLevel& level, int repetitions, bool headless = false) {
+    benchmark::RegisterBenchmark(name.c_str(), PeakMemory, level, headless)
         ->Iterations(1)
         ->Repetitions(repetitions)
         ->ReportAggregatesOnly(true)
@@ -61,6 +69,7 @@ void RegisterPeakMemoryBenchmarks() {
         Register("PeakMemory/" + level.name, level, 1);
     }
     Register("PeakMemory/stress", StressField(), 3);
+    Register("PeakMemoryHeadless/w1", GuardFields().front(), 3, true);
 }
 
 }  // namespace rn::bench

@@ -258,6 +258,42 @@ TEST_F(Triggers, ACallbackThatSwitchesOffTheOtherSideLeavesNoOneWithAnExitBefore
     }
 }
 
+// Pairs are tested again only when a side moved; these change a pair while neither moves.
+TEST_F(Triggers, AChangeWithoutAMoveIsHeardOnTheNextStep) {
+    struct Change {
+        const char* what;
+        glm::vec3 ninjaAt;
+        std::function<void(GameObject& ninja, Collider& ball)> make;
+        std::vector<std::string> heard;
+    };
+    const Change changes[] = {
+        {"the ball grows to reach the crate",
+         {0, 0, 3.5f},
+         [](GameObject&, Collider& ball) { static_cast<SphereCollider&>(ball).SetRadius(1.5f); },
+         {"ninja enter crate", "crate enter ninja"}},
+        {"the ball stops being a trigger while inside",
+         {0, 0, 4.5f},
+         [](GameObject&, Collider& ball) { ball.SetTrigger(false); },
+         {"ninja exit crate", "crate exit ninja"}},
+        {"the body goes while inside, leaving two static colliders",
+         {0, 0, 4.5f},
+         [](GameObject& ninja, Collider&) { ninja.GetComponent<Rigidbody>()->SetEnabled(false); },
+         {"ninja exit crate", "crate exit ninja"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Engine::Get().Reset();
+        journal.clear();
+        MakeNinjaAndCrate();
+        MoveNinjaTo(change.ninjaAt);
+        RunFrames(3);
+        Take();
+        change.make(*ninja, *ninjaTrigger);
+        RunFrames(3);
+        EXPECT_THAT(Take(), ::testing::UnorderedElementsAreArray(change.heard));
+    }
+}
+
 // The way the ninja lands: it falls, its trigger touches the ground, and it turns kinematic there.
 TEST_F(Triggers, AFallingBodyThatTurnsKinematicOnEnterStaysWhereItLanded) {
     GameObject* ground = Place("ground", {0, -0.5f, 0});

@@ -12,8 +12,12 @@ namespace rn {
 // cross-origin isolation, and measured there it was slower.
 bool HasWorkerThreads();
 
-// Runs independent jobs on the processor's cores (one after another where there are no threads)
-// and returns when all are done.
+// The processors this process may run on: its affinity mask, which a container, `taskset` or a
+// shared build machine may make far fewer than the machine has. At least one.
+unsigned UsableCpuCount();
+
+// Runs independent jobs on the processors this process may use (one after another where there
+// are no threads) and returns when all are done.
 void RunInParallel(const std::vector<std::function<void()>>& jobs);
 
 // Starts work on a thread of its own; without threads it runs when the result is first asked for.

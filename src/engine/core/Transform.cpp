@@ -37,7 +37,7 @@ glm::vec3 RotationToEuler(const glm::quat& rotation) {
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(rotation);
-    ++changeCount_;
+    MarkChanged();
 }
 
 glm::vec3 Transform::position() const {
@@ -46,7 +46,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-    ++changeCount_;
+    MarkChanged();
 }
 
 glm::quat Transform::rotation() const {
@@ -121,7 +121,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
-    ++changeCount_;
+    MarkChanged();
+    ++parentChangeCount_;
     if (parent_) {
         parent_->children_.push_back(this);
     }

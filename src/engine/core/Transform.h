@@ -25,14 +25,14 @@ public:
     glm::vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const glm::vec3& position) {
         localPosition_ = position;
-        ++changeCount_;
+        MarkChanged();
     }
     glm::quat localRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& rotation);
     glm::vec3 localScale() const { return localScale_; }
     void SetLocalScale(const glm::vec3& scale) {
         localScale_ = scale;
-        ++changeCount_;
+        MarkChanged();
     }
 
     glm::vec3 position() const;
@@ -75,9 +75,23 @@ public:
     // Grows with every change to any transform, so caches of world poses (physics) can tell
     // cheaply whether anything may have moved since they last looked.
     static std::uint64_t changeCount() { return changeCount_; }
+    // Grows whenever a transform gets another parent: what caches of the hierarchy's shape watch.
+    static std::uint64_t parentChangeCount() { return parentChangeCount_; }
+    // Whether this transform or one above it changed after `changeCount()` read `stamp`: what
+    // a cache of one world pose asks, so that it is brought up to date only when it moved.
+    bool ChangedSince(std::uint64_t stamp) const {
+        for (const Transform* level = this; level; level = level->parent_) {
+            if (level->changedAt_ > stamp) {
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
     friend class World;
+
+    void MarkChanged() { changedAt_ = ++changeCount_; }
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -85,7 +99,9 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    std::uint64_t changedAt_ = 0;
     static inline std::uint64_t changeCount_ = 0;
+    static inline std::uint64_t parentChangeCount_ = 0;
 };
 
 // Euler degrees (applied z, x, y) to a rotation and back; angles come back in [0, 360).

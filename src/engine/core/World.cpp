@@ -260,6 +260,8 @@ void World::DestroyImmediate(GameObject& root) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &root.transform()), siblings.end());
         root.transform().parent_ = nullptr;
+        root.transform().MarkChanged();
+        ++Transform::parentChangeCount_;
     }
     // Collect again: a last hook may have added children.
     tree.clear();

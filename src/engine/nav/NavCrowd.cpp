@@ -16,12 +16,15 @@ dtCrowdAgentParams ToDetour(const NavAgentParams& params) {
     detour.height = params.height;
     detour.maxSpeed = params.speed;
     detour.maxAcceleration = params.acceleration;
-    detour.collisionQueryRange = params.radius * 8.0f;
+    // Guards dodge and keep apart from those within a few body widths; a wider search only
+    // finds more neighbours to weigh.
+    detour.collisionQueryRange = params.radius * 5.0f;
     detour.pathOptimizationRange = params.radius * 30.0f;
     detour.separationWeight = 2.0f;
-    // Obstacle avoidance is switched per frame in Update.
-    detour.updateFlags =
-        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    // Obstacle avoidance is switched per frame in Update. Guards walk short legs on open ground,
+    // where the path's corners already are the shortest way: no ray cast ahead every frame to
+    // straighten it.
+    detour.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
     detour.obstacleAvoidanceType = 0;
     detour.queryFilterType = 0;
     return detour;

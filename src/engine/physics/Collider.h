@@ -87,6 +87,7 @@ private:
     Rigidbody* body_ = nullptr;
     bool inCompound_ = false;
     Pose offsetInBody_;  // shape pose in the body's frame (scale unused)
+    bool movedSinceTriggerUpdate_ = false;
 };
 
 }  // namespace rn

@@ -182,6 +182,8 @@ Rigidbody* PhysicsWorld::FindBody(const Collider& collider) const {
 
 void PhysicsWorld::Attach(Collider& collider, Rigidbody* body) {
     collider.body_ = body;
+    // New to the world, or moving with another body: its pairs are tested again.
+    triggers_->Moved(collider);
     if (collider.isTrigger_) {
         if (body) {
             body->colliders_.push_back(&collider);
@@ -329,14 +331,19 @@ void PhysicsWorld::WakeBodies() {
 }
 
 void PhysicsWorld::SyncColliders() {
-    if (!stale_ && Transform::changeCount() == syncedChangeCount_) {
+    const std::uint64_t now = Transform::changeCount();
+    if (!stale_ && now == syncedChangeCount_) {
         return;
     }
+    // A changed size may belong to any collider; otherwise only those whose transforms moved.
+    const bool everyCollider = stale_;
     stale_ = false;
-    syncedChangeCount_ = Transform::changeCount();
     for (Collider* collider : colliders_) {
-        SyncCollider(*collider);
+        if (everyCollider || collider->transform().ChangedSince(syncedChangeCount_)) {
+            SyncCollider(*collider);
+        }
     }
+    syncedChangeCount_ = now;
 }
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
@@ -346,6 +353,7 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
         return;
     }
     collider.syncedPose_ = pose;
+    triggers_->Moved(collider);
     if (rebuild) {
         RebuildShape(collider);
     }

@@ -27,43 +27,59 @@ bool CanHear(const GameObject& object) {
 
 void TriggerTracker::Update() {
     queryWorld_.getBroadphase()->calculateOverlappingPairs(queryWorld_.getDispatcher());
-    touching_.clear();
-    btBroadphasePairArray& candidates = queryWorld_.getPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < candidates.size(); ++i) {
-        btBroadphasePair& candidate = candidates[i];
-        Collider* a = ColliderOf(*candidate.m_pProxy0);
-        Collider* b = ColliderOf(*candidate.m_pProxy1);
-        if (!MayTrigger(*a, *b) ||
-            !TestAabbAgainstAabb2(candidate.m_pProxy0->m_aabbMin, candidate.m_pProxy0->m_aabbMax,
-                                  candidate.m_pProxy1->m_aabbMin, candidate.m_pProxy1->m_aabbMax) ||
-            !Touching(candidate)) {
-            continue;
+    // Only pairs with a side that moved are tested; a known pair found touching is marked, a new
+    // one kept apart, so that only the new ones need sorting.
+    fresh_.clear();
+    if (!moved_.empty()) {
+        btBroadphasePairArray& candidates = queryWorld_.getPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < candidates.size(); ++i) {
+            btBroadphasePair& candidate = candidates[i];
+            Collider* a = ColliderOf(*candidate.m_pProxy0);
+            Collider* b = ColliderOf(*candidate.m_pProxy1);
+            if ((!a->movedSinceTriggerUpdate_ && !b->movedSinceTriggerUpdate_) || !MayTrigger(*a, *b) ||
+                !TestAabbAgainstAabb2(candidate.m_pProxy0->m_aabbMin, candidate.m_pProxy0->m_aabbMax,
+                                      candidate.m_pProxy1->m_aabbMin, candidate.m_pProxy1->m_aabbMax) ||
+                !Touching(candidate)) {
+                continue;
+            }
+            if (a->SlotIndex() > b->SlotIndex()) {
+                std::swap(a, b);
+            }
+            const std::uint64_t key = (std::uint64_t{a->SlotIndex()} << 32) | b->SlotIndex();
+            if (Pair* known = Find(key)) {
+                known->touchesNow = true;
+            } else {
+                fresh_.push_back({key, a, b, 0, false});
+            }
         }
-        if (a->SlotIndex() > b->SlotIndex()) {
-            std::swap(a, b);
-        }
-        touching_.push_back({(std::uint64_t{a->SlotIndex()} << 32) | b->SlotIndex(), a, b, 0});
+        std::sort(fresh_.begin(), fresh_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
     }
-    std::sort(touching_.begin(), touching_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 
+    // Known pairs with no moved side touch as they did; those with one touch if found again.
     exits_.clear();
     enters_.clear();
-    auto before = pairs_.begin();
-    for (Pair& now : touching_) {
-        for (; before != pairs_.end() && before->key < now.key; ++before) {
-            exits_.push_back({before->a, before->b, before->told});
+    merged_.clear();
+    auto entering = fresh_.begin();
+    for (Pair& before : pairs_) {
+        for (; entering != fresh_.end() && entering->key < before.key; ++entering) {
+            enters_.push_back(entering->key);
+            merged_.push_back(*entering);
         }
-        if (before != pairs_.end() && before->key == now.key) {
-            now.told = before->told;
-            ++before;
+        const bool stays = before.touchesNow || !HasMoved(before);
+        before.touchesNow = false;
+        if (stays) {
+            merged_.push_back(before);
         } else {
-            enters_.push_back(now.key);
+            exits_.push_back({before.a, before.b, before.told});
         }
     }
-    for (; before != pairs_.end(); ++before) {
-        exits_.push_back({before->a, before->b, before->told});
+    for (; entering != fresh_.end(); ++entering) {
+        enters_.push_back(entering->key);
+        merged_.push_back(*entering);
     }
-    pairs_.swap(touching_);
+    pairs_.swap(merged_);
+    // Before the callbacks, so that what they move is tested on the next update.
+    ForgetMoved();
 
     for (const Exit& exit : exits_) {
         Send(exit);
@@ -71,6 +87,24 @@ void TriggerTracker::Update() {
     for (const std::uint64_t key : enters_) {
         Enter(key);
     }
+}
+
+void TriggerTracker::Moved(Collider& collider) {
+    if (!collider.movedSinceTriggerUpdate_) {
+        collider.movedSinceTriggerUpdate_ = true;
+        moved_.push_back(&collider);
+    }
+}
+
+bool TriggerTracker::HasMoved(const Pair& pair) {
+    return pair.a->movedSinceTriggerUpdate_ || pair.b->movedSinceTriggerUpdate_;
+}
+
+void TriggerTracker::ForgetMoved() {
+    for (Collider* collider : moved_) {
+        collider->movedSinceTriggerUpdate_ = false;
+    }
+    moved_.clear();
 }
 
 bool TriggerTracker::Touching(btBroadphasePair& pair) {
@@ -164,7 +198,11 @@ void TriggerTracker::Send(const Exit& exit) {
     }
 }
 
-std::vector<TriggerTracker::Exit> TriggerTracker::Remove(const Collider& collider) {
+std::vector<TriggerTracker::Exit> TriggerTracker::Remove(Collider& collider) {
+    if (collider.movedSinceTriggerUpdate_) {
+        std::erase(moved_, &collider);
+        collider.movedSinceTriggerUpdate_ = false;
+    }
     std::vector<Exit> owed;
     std::erase_if(pairs_, [&](const Pair& pair) {
         if (pair.a != &collider && pair.b != &collider) {

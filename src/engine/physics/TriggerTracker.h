@@ -13,10 +13,12 @@ class Collider;
 class GameObject;
 
 // Sends OnTriggerEnter / OnTriggerExit by comparing the pairs that touch after a step with the
-// pairs that touched before. A pair counts when one side is a trigger and the two sides move
-// with different rigid bodies (so at least one has a body, kinematic or not); touching is
-// confirmed by the narrow phase, not just by bounding boxes. Callbacks may enable, disable or
-// destroy anything: every delivery checks again that both sides are still there.
+// pairs that touched before. Only pairs with a side that moved (or changed shape, trigger flag or
+// body) since the last update are tested again; the others keep what they were. A pair counts
+// when one side is a trigger and the two sides move with different rigid bodies (so at least one
+// has a body, kinematic or not); touching is confirmed by the narrow phase, not just by bounding
+// boxes. Callbacks may enable, disable or destroy anything: every delivery checks again that both
+// sides are still there.
 class TriggerTracker {
 public:
     struct Exit {
@@ -28,9 +30,11 @@ public:
     explicit TriggerTracker(btCollisionWorld& queryWorld) : queryWorld_(queryWorld) {}
 
     void Update();
+    // The collider's pose, shape or body changed: its pairs are tested on the next update.
+    void Moved(Collider& collider);
     // Drops every pair of a collider that leaves the world; the exits it owes are sent with SendExits
     // once the collider is out (so callbacks cannot find it any more).
-    std::vector<Exit> Remove(const Collider& collider);
+    std::vector<Exit> Remove(Collider& collider);
     void SendExits(const std::vector<Exit>& exits);
 
 private:
@@ -39,9 +43,12 @@ private:
         Collider* a;
         Collider* b;
         int told;
+        bool touchesNow;  // found touching again in this update
     };
 
     bool Touching(btBroadphasePair& pair);
+    static bool HasMoved(const Pair& pair);
+    void ForgetMoved();
     Pair* Find(std::uint64_t key);
     void Enter(std::uint64_t key);
     void Send(const Exit& exit);
@@ -50,7 +57,9 @@ private:
 
     btCollisionWorld& queryWorld_;
     std::vector<Pair> pairs_;  // touching after the last update, sorted by key
-    std::vector<Pair> touching_;
+    std::vector<Pair> fresh_;  // touching now and not before, sorted by key
+    std::vector<Pair> merged_;
+    std::vector<Collider*> moved_;
     std::vector<Exit> exits_;
     std::vector<std::uint64_t> enters_;
     btManifoldArray manifolds_;

@@ -151,13 +151,22 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
 }
 
 void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
-    roots.clear();
+    if (rootsStale_ || rootsParentChangeCount_ != Transform::parentChangeCount()) {
+        SortRoots();
+    }
+    roots.assign(roots_.begin(), roots_.end());
+}
+
+void Canvas::SortRoots() {
+    rootsStale_ = false;
+    rootsParentChangeCount_ = Transform::parentChangeCount();
+    roots_.clear();
     for (Canvas* canvas : enabled_) {
         if (canvas->isRootCanvas()) {
-            roots.push_back(canvas);
+            roots_.push_back(canvas);
         }
     }
-    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder_ != b->sortingOrder_) {
             return a->sortingOrder_ < b->sortingOrder_;
         }
@@ -167,10 +176,12 @@ void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
 
 void Canvas::OnEnable() {
     enabled_.push_back(this);
+    rootsStale_ = true;
 }
 
 void Canvas::OnDisable() {
     std::erase(enabled_, this);
+    rootsStale_ = true;
 }
 
 }  // namespace rn

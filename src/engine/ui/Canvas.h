@@ -48,11 +48,18 @@ struct CanvasPlacement {
 // canvas off hides its tree and stops it from receiving pointer events; the objects stay active.
 class Canvas : public Component {
 public:
+    // Any canvas made or gone may change which canvases are roots.
+    Canvas() { rootsStale_ = true; }
+    ~Canvas() override { rootsStale_ = true; }
+
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
     // Root canvases are drawn by ascending order, the one made later on top on a tie.
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        rootsStale_ = true;
+    }
 
     glm::vec2 referenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(glm::vec2 resolution) { referenceResolution_ = resolution; }
@@ -76,7 +83,8 @@ public:
     std::vector<CanvasElement> LayOut();
     // The same into `elements` (emptied first): a list kept from frame to frame keeps its room.
     void LayOut(std::vector<CanvasElement>& elements);
-    // Shown root canvases, bottom first.
+    // Shown root canvases, bottom first. The list is kept between calls and made again only
+    // when canvases come, go, are re-sorted or the hierarchy changes shape.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
     static void RootCanvasesInDrawOrder(std::vector<Canvas*>& roots);
 
@@ -85,7 +93,12 @@ protected:
     void OnDisable() override;
 
 private:
+    static void SortRoots();
+
     static inline std::vector<Canvas*> enabled_;
+    static inline std::vector<Canvas*> roots_;
+    static inline bool rootsStale_ = true;
+    static inline std::uint64_t rootsParentChangeCount_ = 0;
     static inline std::uint64_t created_ = 0;
 
     std::uint64_t creationIndex_ = created_++;  // breaks sorting-order ties

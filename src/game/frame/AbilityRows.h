@@ -22,11 +22,11 @@ constexpr std::array<AbilityRow, EnumList<AbilityTipe>::count> kAbilityRows = {{
     {AbilityTipe::SmokeBomb, ScrollsName::SmokeBomb, &GlobalGameBools::smokeAbility},
 }};
 
-static_assert(std::ranges::all_of(EnumList<AbilityTipe>::values,
-                                  [](AbilityTipe ability) {
-                                      return kAbilityRows[static_cast<std::size_t>(ability)].ability ==
-                                             ability;
-                                  }),
+// std::all_of over begin/end: the browser build's standard library has no std::ranges::all_of.
+static_assert(std::all_of(EnumList<AbilityTipe>::values.begin(), EnumList<AbilityTipe>::values.end(),
+                          [](AbilityTipe ability) {
+                              return kAbilityRows[static_cast<std::size_t>(ability)].ability == ability;
+                          }),
               "every ability needs its row, in the abilities' order");
 
 constexpr const AbilityRow& RowOf(AbilityTipe ability) {

@@ -7,11 +7,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
-#include "game/frame/Palette.h"
 #include "game/content/SoundsContainer.h"
 #include "game/enemies/Barrel.h"
 #include "game/enemies/NoisyObject.h"
 #include "game/frame/GameLayers.h"
+#include "game/frame/Palette.h"
 #include "game/scenes/PropParts.h"
 
 namespace {
@@ -126,10 +126,9 @@ constexpr std::array<Kind, EnumList<PropKind>::count> kKinds = {{
     {PropKind::Telephone, Tipe::Telephone, Telephone},
     {PropKind::Barrel, Tipe::Barrel, BarrelShape},
 }};
-static_assert(std::ranges::all_of(EnumList<PropKind>::values,
-                                  [](PropKind kind) {
-                                      return kKinds[static_cast<std::size_t>(kind)].kind == kind;
-                                  }),
+// std::all_of over begin/end: the browser build's standard library has no std::ranges::all_of.
+static_assert(std::all_of(EnumList<PropKind>::values.begin(), EnumList<PropKind>::values.end(),
+                          [](PropKind kind) { return kKinds[static_cast<std::size_t>(kind)].kind == kind; }),
               "every prop kind needs its row, in the kinds' order");
 
 const Kind& KindOf(PropKind kind) {

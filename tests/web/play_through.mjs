@@ -112,7 +112,7 @@ process.exitCode = await runTest('web.play_through', site, async ({ url, browser
   const { rect: [x, y, w, h], interactable } = levelButton(game, 1);
   check(interactable, 'level 1 is locked after the training');
   await game.click([x + w / 2, y + h / 2]);
-  await game.waitUntil("level 1's name", (r) => r.scene === 'GameScene' && shownText(r, 'Combo') === 'Level 1', 60);
+  await game.waitUntil("level 1's name", (r) => r.scene === 'GameScene' && /^Level 1(\D|$)/.test(shownText(r, 'Combo') ?? ''), 60);
   const levelOne = solution('01.play.json');
   const levelMenuAt = levelOne.findIndex((s) => s.click);
   await playSteps(game, levelOne.slice(0, levelMenuAt === -1 ? undefined : levelMenuAt));

@@ -26,10 +26,6 @@ constexpr float kWalkReach = 40.0f;
 constexpr float kShortestLeg = 1e-4f;
 // Seconds between a shock's fall and the blade's arrival too close to call.
 constexpr float kRace = 0.1f;
-// A started meter climbs past this before distance alone turns it back, and it turns back only
-// this far outside the sight, as the guard's meter does.
-constexpr float kFillFloor = 0.25f;
-constexpr float kEscapeMargin = 0.15f;
 
 const WarningSignal* Walker(const EnemyController& guard, float seconds) {
     const auto* mind = guard.gameObject().GetComponent<WarningSignal>();
@@ -353,7 +349,7 @@ std::optional<float> DashForecast::AlarmSeconds(const DashBody& body, const Enem
                 return clock + t;
             }
             meter = std::max(0.0f, meter + (rising ? fillSpeed : -fillSpeed) * kTimeStep);
-            if (rising && meter > kFillFloor && apart > sight + kEscapeMargin) {
+            if (rising && meter > WarningSignal::kFillFloor && apart > sight + WarningSignal::kEscapeMargin) {
                 rising = false;
             } else if (!rising && apart < sight) {
                 rising = true;

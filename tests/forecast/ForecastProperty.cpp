@@ -10,9 +10,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/enemies/EnemyController.h"
+#include "game/frame/GameLayers.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/player/PlayerController.h"
-#include "game/frame/GameLayers.h"
 
 namespace forecast_test {
 namespace {
@@ -76,6 +76,8 @@ const char* StopName(DashForecast::End end) {
             return "electric grid";
         case DashForecast::End::GroundEdge:
             return "ground edge";
+        case DashForecast::End::Alarm:
+            return "alarm";
     }
     return "?";
 }

@@ -12,8 +12,9 @@
 #include "game/frame/GlobalGameBools.h"
 #include "game/player/PlayerController.h"
 
-// The two situations a first player met: on the jetty a route that ended on the second guard did
-// not strike him, and beside a bear trap the dash went into the trap instead of to the guard.
+// Situations a first player met: on the jetty a route that ended on the second guard did not
+// strike him; beside a bear trap the dash went into the trap instead of to the guard; a route
+// that wound about a guard's walled corner ended in his alarm before the blade reached him.
 namespace forecast_test {
 namespace {
 
@@ -118,6 +119,36 @@ TEST(ShippedSituation, ABearTrapOnTheWayEndsTheLineAndTheDashThereAndSparesTheGu
     EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(stop.x, stop.z)), 0.05f);
     EXPECT_TRUE(beyond && !beyond->Defeat);
     EXPECT_THAT(game.failures(), IsEmpty());
+}
+
+// Into the corner through its narrow gap, off the back hedge and the corner's wall: the ninja runs
+// inside the guard's sight for longer than his meter takes to fill.
+TEST(ShippedSituation, ARouteThatStaysInAGuardsSightTooLongEndsWhereTheAlarmStopsTheDash) {
+    rn::test::TempFolder data;
+    rn::ScenarioGame game({.dataFolder = data.Path(), .level = "03.json", .save = TwoMoves()});
+    ASSERT_TRUE(game.WaitFor("levelReady"));
+    game.Place(5.6f, -3.0f);
+    ASSERT_TRUE(game.WaitFor("playerInstalled", std::nullopt, 3.0f));
+    game.Wait(1.0f);
+    PlayerController& ninja = *PlayerController::instance;
+    const rn::Ref<EnemyController> cornered = GuardAt(4.0f, 3.5f);
+    ASSERT_TRUE(cornered);
+    ninja.transform().SetEulerAngles({0.0f, 9.0f, 0.0f});
+    game.WaitFrames(1);
+    const glm::vec3 routeEnd = ninja.hitPoints.back();
+    ASSERT_LT(glm::distance(glm::vec2(routeEnd.x, routeEnd.z), glm::vec2(4.0f, 3.5f)), 0.6f)
+        << "the route ends beside the guard";
+    EXPECT_EQ(ninja.forecast.end(), DashForecast::End::Alarm);
+    EXPECT_FALSE(Forecasts(ninja, *cornered));
+    const glm::vec3 stop = ninja.forecast.legEnds().back();
+    const glm::vec3 lineEnd = ninja.lineRenderer->positions().back();
+    EXPECT_NEAR(glm::distance(glm::vec2(stop.x, stop.z), glm::vec2(lineEnd.x, lineEnd.z)), 0.0f, 1e-3f)
+        << "the line ends where the alarm will stop the dash";
+    Dash(game, ninja);
+    EXPECT_EQ(game.CountRaised("gameOver", nlohmann::json::array({false, "Alarm raised!"})), 1);
+    EXPECT_TRUE(cornered && !cornered->Defeat);
+    const glm::vec3 at = ninja.transform().position();
+    EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(stop.x, stop.z)), 0.3f);
 }
 
 }  // namespace

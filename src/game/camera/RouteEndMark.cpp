@@ -33,6 +33,8 @@ std::string RouteEndMark::ReasonOf(DashForecast::End end) {
             return "Live grid";
         case DashForecast::End::GroundEdge:
             return "Edge";
+        case DashForecast::End::Alarm:
+            return "Seen";
         case DashForecast::End::RouteEnd:
             break;
     }

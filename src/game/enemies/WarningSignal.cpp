@@ -13,17 +13,13 @@
 #include "game/enemies/EnemySoundManager.h"
 #include "game/enemies/FaceTowards.h"
 #include "game/frame/EventSender.h"
+#include "game/frame/GameLayers.h"
 #include "game/frame/GlobalGameBools.h"
 #include "game/save/SaveController.h"
-#include "game/frame/GameLayers.h"
 
 namespace {
 
 constexpr float kReturnDelay = 5.0f;
-// A meter that has started always climbs past a quarter before distance alone can turn it back.
-constexpr float kFillFloor = 0.25f;
-// A ninja just outside the stealth distance still keeps a rising meter rising.
-constexpr float kEscapeMargin = 0.15f;
 // Slower than this, a guard's agent is standing.
 constexpr float kWalking = 0.05f;
 

@@ -23,6 +23,11 @@ class WarningSignal : public rn::Component {
 public:
     enum class EmenyTipe { Idle, Patrol, Alarm };
 
+    // A meter that has started always climbs past a quarter before distance alone can turn it back.
+    static constexpr float kFillFloor = 0.25f;
+    // A ninja just outside the stealth distance still keeps a rising meter rising.
+    static constexpr float kEscapeMargin = 0.15f;
+
     // Set with the guard.
     rn::Ref<EnemyAnimationManager> enemyAnimation;
     rn::Ref<EnemySoundManager> enemySound;

@@ -12,6 +12,8 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/WarningSignal.h"
 #include "game/frame/GameLayers.h"
+#include "game/frame/GlobalGameBools.h"
+#include "game/save/SaveController.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ void DashForecast::Compute(const DashBody& body, const glm::vec3& feet, const st
     ShocksRunning(feet);
     RunLegs(body, feet, route, speed, ease);
     FollowWalkers(body, ease);
+    StopAtTheAlarm(body, ease);
     ShockTheRest();
 }
 
@@ -170,7 +173,7 @@ void DashForecast::AddStrike(EnemyController& guard, const glm::vec3& where, flo
         }
         certainty = Certainty::Likely;
     }
-    strikes_.push_back({&guard, where, certainty});
+    strikes_.push_back({&guard, where, certainty, seconds});
 }
 
 void DashForecast::ShocksRunning(const glm::vec3& feet) {
@@ -256,6 +259,105 @@ void DashForecast::FollowWalkers(const DashBody& body, rn::Ease ease) {
             walkedOff_.push_back({guard, guard->transform().position(), Certainty::Sure});
         }
     }
+}
+
+void DashForecast::StopAtTheAlarm(const DashBody& body, rn::Ease ease) {
+    if (legs_.empty() || GlobalGameBools::invisible || GlobalGameBools::trainLevel) {
+        return;
+    }
+    float seconds = 0.0f;
+    for (const Leg& leg : legs_) {
+        seconds += leg.seconds;
+    }
+    std::optional<float> alarm;
+    static thread_local std::vector<rn::Collider*> near;
+    rn::Physics::OverlapSphere(legs_.front().stretch.start, kWalkReach, near, Mask::Enemy);
+    for (rn::Collider* collider : near) {
+        const auto* guard = collider->gameObject().GetComponent<EnemyController>();
+        const auto* mind = guard ? guard->gameObject().GetComponent<WarningSignal>() : nullptr;
+        if (!mind || guard->Defeat || Walker(*guard, seconds)) {
+            continue;
+        }
+        // A guard struck first never finishes his meter.
+        const auto isHim = [&](const Strike& strike) { return strike.guard.Get() == guard; };
+        const auto struck = std::find_if(strikes_.begin(), strikes_.end(), isHim);
+        if (std::any_of(shocked_.begin(), shocked_.end(), isHim)) {
+            continue;
+        }
+        const float until = struck != strikes_.end() ? struck->seconds : seconds;
+        if (const std::optional<float> full = AlarmSeconds(body, *guard, mind->fillSpeed, until, ease);
+            full && (!alarm || *full < *alarm)) {
+            alarm = full;
+        }
+    }
+    if (!alarm) {
+        return;
+    }
+    // Blows after the alarm never land; those in a close race with it are only likely.
+    strikes_.erase(std::remove_if(strikes_.begin(), strikes_.end(),
+                                  [&](const Strike& strike) { return strike.seconds > *alarm + kRace; }),
+                   strikes_.end());
+    for (Strike& strike : strikes_) {
+        if (strike.seconds > *alarm - kRace) {
+            strike.certainty = Certainty::Likely;
+        }
+    }
+    float clock = 0.0f;
+    for (std::size_t index = 0; index < legs_.size(); ++index) {
+        const Leg& leg = legs_[index];
+        if (clock + leg.seconds >= *alarm) {
+            const float distance =
+                std::min(leg.stretch.to, rn::EaseValue(ease, (*alarm - clock) / leg.seconds) * leg.length);
+            legs_.resize(index + 1);
+            legs_.back().stretch.to = distance;
+            legEnds_.resize(index + 1);
+            legEnds_.back() = leg.stretch.At(distance);
+            end_ = End::Alarm;
+            return;
+        }
+        clock += leg.seconds;
+    }
+}
+
+std::optional<float> DashForecast::AlarmSeconds(const DashBody& body, const EnemyController& guard,
+                                                float fillSpeed, float until, rn::Ease ease) const {
+    const float sight = SaveController::saveObject.stealthDistance;
+    const glm::vec3 eyes = guard.transform().position();
+    const auto away = [&](const glm::vec3& feet) {
+        return glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(eyes.x, eyes.z));
+    };
+    // His sight meets the body a body's width before the feet are inside it.
+    bool rising = away(legs_.front().stretch.start) < sight + body.bodyRadius;
+    bool seen = rising;
+    float meter = 0.0f;
+    float clock = 0.0f;
+    for (const Leg& leg : legs_) {
+        for (float t = 0.0f; t <= leg.seconds && clock + t <= until; t += kTimeStep) {
+            const float distance = rn::EaseValue(ease, t / leg.seconds) * leg.length;
+            if (distance > leg.stretch.to) {
+                break;
+            }
+            const float apart = away(leg.stretch.At(distance));
+            if (!seen && apart < sight + body.bodyRadius) {
+                seen = true;
+                rising = true;
+            }
+            if (!seen) {
+                continue;
+            }
+            if (rising && meter >= 1.0f) {
+                return clock + t;
+            }
+            meter = std::max(0.0f, meter + (rising ? fillSpeed : -fillSpeed) * kTimeStep);
+            if (rising && meter > WarningSignal::kFillFloor && apart > sight + WarningSignal::kEscapeMargin) {
+                rising = false;
+            } else if (!rising && apart < sight) {
+                rising = true;
+            }
+        }
+        clock += leg.seconds;
+    }
+    return std::nullopt;
 }
 
 bool DashForecast::Listed(const EnemyController& guard) const {

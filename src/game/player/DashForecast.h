@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ease.h"
@@ -19,13 +20,14 @@ class EnemyController;
 // only likely.
 class DashForecast {
 public:
-    enum class End { RouteEnd, BearTrap, Grid, GroundEdge };
+    enum class End { RouteEnd, BearTrap, Grid, GroundEdge, Alarm };
     enum class Certainty { Sure, Likely };
 
     struct Strike {
         rn::Ref<EnemyController> guard;
         glm::vec3 where{0.0f};  // the guard's feet when the blow lands
         Certainty certainty = Certainty::Sure;
+        float seconds = 0.0f;  // into the dash when the blow lands
     };
 
     // From the ninja's feet along the route's points (their heights are the ninja's), at `speed`
@@ -45,7 +47,7 @@ public:
     // Bombs and power switches the ninja sets off on the way.
     const std::vector<rn::Ref<rn::GameObject>>& setOff() const { return setOff_; }
 
-    // A trap or the ground's edge stops the dash before the route's last point.
+    // A trap, the ground's edge or a guard's full meter stops the dash before the route's last point.
     bool Cut() const { return end_ != End::RouteEnd; }
 
 private:
@@ -63,6 +65,12 @@ private:
     void RunLegs(const DashBody& body, const glm::vec3& feet, const std::vector<glm::vec3>& route,
                  float speed, rn::Ease ease);
     void FollowWalkers(const DashBody& body, rn::Ease ease);
+    // A standing guard whose meter fills while the ninja runs inside his sight raises the alarm,
+    // and the lost level stops the dash where it is then.
+    void StopAtTheAlarm(const DashBody& body, rn::Ease ease);
+    // Seconds into the dash when the guard's meter is full, if it fills before the dash is over.
+    std::optional<float> AlarmSeconds(const DashBody& body, const EnemyController& guard, float fillSpeed,
+                                      float until, rn::Ease ease) const;
     // Switches set off before the dash whose guards have yet to fall.
     void ShocksRunning(const glm::vec3& feet);
     // Every guard in a shock's reach falls, struck or not.

@@ -16,9 +16,11 @@ struct SlotTable {
     std::size_t live = 0;
 };
 
+// Never destroyed: objects still alive at exit (a world built before the first object) are
+// destroyed after every function's static, and each one still writes its slot back here.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static SlotTable* table = new SlotTable;
+    return *table;
 }
 
 }  // namespace
